@@ -187,6 +187,11 @@ void CZelvonarRirovaTARVOUSBLinkDlg::Teardown() {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::done(int result) {
+    // Closing mid-transfer would leave the device half-written: the title-bar
+    // button, Esc and File > Exit all end here and wait for the update.
+    if (logic.UpdateRunning()) {
+        return;
+    }
     // The window is going: whatever a background thread still asks of it must
     // not wait for it any more.
     bridge.Shutdown();

@@ -3,6 +3,9 @@
 #include "ControlIds.h"
 #include "UiBridge.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace {
 
 const QString SelectProgramCardFirmwarePrompt = QStringLiteral("Select Program Card Firmware");
@@ -14,11 +17,10 @@ const QString NoneSelected = QStringLiteral("None Selected");
 
 } // namespace
 
-MainDialogLogic::MainDialogLogic(DialogView& view, UiBridge& bridge, PortSource& ports, QString exeDirectory)
+MainDialogLogic::MainDialogLogic(DialogView& view, UiBridge& bridge, PortSource& ports, QString exeDirectory,
+                                 std::chrono::milliseconds updateCompletionPause)
     : view(view), bridge(bridge), monitor(state, catalogue, ports, [this] { RefreshDeviceDisplay(); }),
-      // The transfer protocols arrive with the update work; until then a
-      // started update runs nothing and ends at once.
-      updateWorker(state, {}) {
+      updateWorker(state, monitor, *this, updateCompletionPause) {
     state.exeDirectory = std::move(exeDirectory);
 }
 
@@ -225,27 +227,28 @@ void MainDialogLogic::SwitchDevice(DeviceMode mode) {
     const bool toEsc = mode == DeviceMode::Esc;
     const int item = toEsc ? CommandId::DeviceEsc : CommandId::DeviceProgramCard;
     const int otherItem = toEsc ? CommandId::DeviceProgramCard : CommandId::DeviceEsc;
-    if (view.IsMenuChecked(item)) {
+    if (UpdateRunning() || view.IsMenuChecked(item)) {
         return;
     }
-    state.connectionState = ConnectionState::NoLink;
+    // Port closed, state 0 and the new mode in one step: the monitor sees
+    // either the old device with its link or the new one without.
+    state.ResetLink(mode);
     if (toEsc) {
         ResetProgramCardDisplay();
     } else {
         ResetEscDisplay();
     }
-    state.deviceMode = mode;
     RefreshDeviceDisplay();
-    state.ClosePort();
     view.SetMenuChecked(item, true);
     view.SetMenuChecked(otherItem, false);
 }
 
 void MainDialogLogic::OnDeviceFixMode() {
+    if (UpdateRunning()) {
+        return;
+    }
     const bool wasChecked = view.IsMenuChecked(CommandId::DeviceFixMode);
-    state.ClosePort();
-    state.fixMode = wasChecked ? 0 : 1;
-    state.connectionState = ConnectionState::NoLink;
+    state.ResetLink(std::nullopt, wasChecked ? 0 : 1);
     RefreshDeviceDisplay();
     view.SetMenuChecked(CommandId::DeviceFixMode, !wasChecked);
 }
@@ -282,3 +285,33 @@ void MainDialogLogic::OnEscFirmwareSave() {
 }
 
 void MainDialogLogic::StartUpdate() { updateWorker.StartUpdate(); }
+
+ListSelection MainDialogLogic::SelectedFirmware(FirmwareList list) {
+    const int listId =
+        list == FirmwareList::ProgramCard ? ControlId::ProgramCardFirmwareCombo : ControlId::EscFirmwareCombo;
+    // Index and text in one step on the window's thread, so they belong
+    // together. A window that is gone has nothing selected.
+    return bridge.Call([this, listId] {
+                     ListSelection selection;
+                     selection.index = view.SelectedIndex(listId);
+                     if (selection.index >= 0) {
+                         selection.text = view.ItemText(listId, selection.index);
+                     }
+                     return selection;
+                 })
+        .value_or(ListSelection{});
+}
+
+void MainDialogLogic::SetStatusText(const QString& text) {
+    bridge.Run([this, text] { view.SetControlText(ControlId::StatusLabel, text); });
+}
+
+void MainDialogLogic::ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) {
+    // A box without a caption of its own bears the program's name: its
+    // executable's file name without the extension.
+    const QString captionText = caption == BoxCaption::Own
+                                    ? QString::fromLatin1(Title)
+                                    : QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const MessageIcon icon = kind == BoxKind::Error ? MessageIcon::Error : MessageIcon::None;
+    bridge.Run([&] { view.MessageBox(text, captionText, icon, MessageButtons::Ok); });
+}

@@ -4,6 +4,8 @@
 #include "DialogView.h"
 #include "LinkState.h"
 #include "ProductCatalogue.h"
+#include "UpdateRun.h"
+#include "UpdateView.h"
 #include "UpdateWorker.h"
 
 #include <QString>
@@ -17,11 +19,12 @@ class UiBridge;
 // teardown, the Device menu, the three rows and the status line. It owns the
 // link state, the catalogue and the two background threads, and reaches the
 // window only through DialogView, on the window's thread.
-class MainDialogLogic {
+class MainDialogLogic : private UpdateView {
 public:
     static constexpr const char* Title = "Zelvonar Zadere TARVO USB Zuda";
 
-    MainDialogLogic(DialogView& view, UiBridge& bridge, PortSource& ports, QString exeDirectory);
+    MainDialogLogic(DialogView& view, UiBridge& bridge, PortSource& ports, QString exeDirectory,
+                    std::chrono::milliseconds updateCompletionPause = UpdateRun::CompletionPause);
     ~MainDialogLogic();
     MainDialogLogic(const MainDialogLogic&) = delete;
     MainDialogLogic& operator=(const MainDialogLogic&) = delete;
@@ -53,6 +56,11 @@ public:
     void OnEscModelSelect();
     void OnEscFirmwareSave();
     void StartUpdate();
+    // While an update runs the window stays open and the Device commands do
+    // nothing: a half-written device must not lose its link.
+    bool UpdateRunning() const { return state.updateIdle == 0; }
+    // Waits for the running update to end; for tests and the teardown.
+    void WaitForUpdate() { updateWorker.WaitUntilEnded(); }
 
     LinkState& State() { return state; }
     const LinkState& State() const { return state; }
@@ -61,6 +69,12 @@ public:
     bool EscModelChosen() const { return escModelChosen != 0; }
 
 private:
+    // UpdateView, called on the worker's thread: each call is carried over
+    // to the window's thread.
+    ListSelection SelectedFirmware(FirmwareList list) override;
+    void SetStatusText(const QString& text) override;
+    void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
+
     void RefreshOnWindowThread();
     void SwitchDevice(DeviceMode mode);
     void SelectByText(int listId, const QString& wanted);

@@ -81,19 +81,20 @@ void ConnectionMonitor::ProgramCardTick() {
 }
 
 void ConnectionMonitor::PollCycle(const Poll& poll) {
-    if (state.connectionState == ConnectionState::NoLink) {
+    // Every decision of this cycle is taken against the state it started
+    // from: a Device menu command may reset the link at any point, and the
+    // old device's answer must not count for the new one.
+    const ConnectionState before = state.connectionState;
+    if (before == ConnectionState::NoLink) {
         // Only state 2 shows on screen, so finding the cable needs no refresh.
-        if (state.DiscoverLink(ports)) {
-            state.connectionState = ConnectionState::Link;
-        }
+        state.DiscoverLink(ports);
         return;
     }
 
     const Exchange exchange =
         state.ExchangeCommand(poll.command, static_cast<std::uint8_t>(poll.correctReply.size()), poll.replyTimeoutMs);
     if (exchange.result == ExchangeResult::LinkFailed) {
-        state.ClosePort();
-        state.connectionState = ConnectionState::NoLink;
+        state.ResetLink();
         RefreshDisplay();
         return;
     }
@@ -101,13 +102,10 @@ void ConnectionMonitor::PollCycle(const Poll& poll) {
     const bool correct = exchange.result == ExchangeResult::Replied &&
                          std::equal(poll.correctReply.begin(), poll.correctReply.end(), exchange.reply.begin());
     if (correct) {
-        const ConnectionState before = state.connectionState;
         if (before != ConnectionState::Device || state.reidentifyPending) {
             if (IdentifyDevice(state, catalogue)) {
-                // A Device menu command may have reset the link meanwhile; the
-                // answer of the device chosen before must not show as the
-                // new one, so state 2 is taken only from where this cycle
-                // started.
+                // State 2 only from where this cycle started: after a reset
+                // the device must be found and identified anew.
                 ConnectionState expected = before;
                 if (state.connectionState.compare_exchange_strong(expected, ConnectionState::Device)) {
                     state.reidentifyPending = 0;
@@ -120,7 +118,8 @@ void ConnectionMonitor::PollCycle(const Poll& poll) {
 
     // Missing or wrong answer: an identified device falls back to state 1.
     ConnectionState identified = ConnectionState::Device;
-    if (state.connectionState.compare_exchange_strong(identified, ConnectionState::Link)) {
+    if (before == ConnectionState::Device &&
+        state.connectionState.compare_exchange_strong(identified, ConnectionState::Link)) {
         RefreshDisplay();
     }
 }

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-bool Exchange::RepliedWith(std::initializer_list<std::uint8_t> expected) const {
-    return result == ExchangeResult::Replied && std::equal(expected.begin(), expected.end(), reply.begin());
-}
-
 Identification LinkState::ReadIdentification() const {
     std::lock_guard lock(identificationLock);
     return identification;
@@ -32,14 +28,65 @@ Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLeng
     return exchange;
 }
 
+PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule) {
+    // A packet's length travels as one byte.
+    constexpr std::size_t MaxPacketBytes = 255;
+    if (packet.empty() || packet.size() > MaxPacketBytes) {
+        return PacketResult::TransferError;
+    }
+    const auto count = static_cast<std::uint8_t>(packet.size());
+    std::array<std::uint8_t, MaxPacketBytes> echo{};
+    for (int attempt = 0; attempt < rule.attempts; ++attempt) {
+        std::lock_guard lock(portLock);
+        if (!serialPort.Write(packet.data(), count) ||
+            !serialPort.Read(echo.data(), count, static_cast<int>(rule.echoTimeout.count()))) {
+            return PacketResult::TransferError;
+        }
+        if (serialPort.Read(serialPort.rxBuffer.data(), 1, static_cast<int>(rule.ackTimeout.count())) &&
+            serialPort.rxBuffer[0] == rule.acknowledgement) {
+            return PacketResult::Acknowledged;
+        }
+    }
+    return PacketResult::NoAck;
+}
+
+bool LinkState::Purge() {
+    std::lock_guard lock(portLock);
+    return serialPort.Purge();
+}
+
 bool LinkState::DiscoverLink(PortSource& source) {
     std::lock_guard lock(portLock);
-    return LinkDiscovery::DiscoverLink(serialPort, source);
+    if (connectionState != ConnectionState::NoLink) {
+        return false;
+    }
+    if (!LinkDiscovery::DiscoverLink(serialPort, source)) {
+        return false;
+    }
+    connectionState = ConnectionState::Link;
+    return true;
+}
+
+void LinkState::ResetLink(std::optional<DeviceMode> newMode, std::optional<int> newFixMode) {
+    std::lock_guard lock(portLock);
+    serialPort.Close();
+    connectionState = ConnectionState::NoLink;
+    if (newMode) {
+        deviceMode = *newMode;
+    }
+    if (newFixMode) {
+        fixMode = *newFixMode;
+    }
 }
 
 void LinkState::ClosePort() {
     std::lock_guard lock(portLock);
     serialPort.Close();
+}
+
+std::vector<SSerInfo> LinkState::PortList() {
+    std::lock_guard lock(portLock);
+    return serialPort.portList;
 }
 
 bool LinkState::IsPortOpen() {

@@ -7,8 +7,12 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
 
 enum class DeviceMode : std::uint8_t { None = 0, Esc = 1, ProgramCard = 2 };
 enum class ConnectionState : std::uint8_t { NoLink = 0, Link = 1, Device = 2 };
@@ -35,8 +39,22 @@ struct Exchange {
     // The first bytes of rxBuffer after the exchange: the reply, and beyond it
     // whatever earlier replies left there.
     std::array<std::uint8_t, 8> reply{};
+};
 
-    bool RepliedWith(std::initializer_list<std::uint8_t> expected) const;
+// The outcome of sending one data packet of an update.
+enum class PacketResult {
+    Acknowledged,
+    TransferError, // the write or the echo failed: no further attempt
+    NoAck,         // no attempt was acknowledged
+};
+
+// How one data packet is sent: each attempt writes the packet, reads its echo
+// within echoTimeout and then the one-byte acknowledgement within ackTimeout.
+struct PacketRule {
+    std::uint8_t acknowledgement;
+    std::chrono::milliseconds echoTimeout;
+    std::chrono::milliseconds ackTimeout;
+    int attempts;
 };
 
 // Everything the program knows about the link cable and the device behind it.
@@ -65,16 +83,25 @@ public:
     // Sends one command byte (purge, byte, echo within 500 ms) and reads
     // replyLength bytes within replyTimeoutMs into the start of rxBuffer.
     Exchange ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, int replyTimeoutMs);
-    // Finds the link cable among source's devices and opens it.
+    // Sends a data packet by rule, each attempt one exchange under the port
+    // lock. The echo is read into a buffer of its own, so a repeated attempt
+    // sends the packet unchanged whatever the line did to the echo.
+    PacketResult SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule);
+    // Throws away whatever is pending on the line; false when the port is not open.
+    bool Purge();
+
+    // Only from state 0: finds the link cable among source's devices, opens it
+    // and moves to state 1, all under the port lock, so a reset from the menu
+    // comes wholly before or wholly after it.
     bool DiscoverLink(PortSource& source);
+    // Closes the port and sets state 0 (and the device mode or Fix Mode, when
+    // given) as one step under the port lock: never between two halves of an
+    // exchange or a discovery.
+    void ResetLink(std::optional<DeviceMode> newMode = std::nullopt, std::optional<int> newFixMode = std::nullopt);
     void ClosePort();
     bool IsPortOpen();
-
-    // For the update protocols: runs work with the port held exclusively.
-    template <typename Work> auto WithPort(Work&& work) {
-        std::lock_guard lock(portLock);
-        return work(serialPort);
-    }
+    // The serial devices of the last discovery.
+    std::vector<SSerInfo> PortList();
 
 private:
     mutable std::mutex identificationLock;

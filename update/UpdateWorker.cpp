@@ -1,6 +1,8 @@
 #include "UpdateWorker.h"
 
 #include "LinkState.h"
+#include "UpdateProtocols.h"
+#include "UpdateRun.h"
 
 UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType) {
     switch (mode) {
@@ -14,22 +16,27 @@ UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType) 
     return UpdateProtocol::None;
 }
 
-UpdateWorker::UpdateWorker(LinkState& state, ProtocolRunner runProtocol)
-    : state(state), runProtocol(std::move(runProtocol)) {}
+UpdateWorker::UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                           std::chrono::milliseconds completionPause)
+    : state(state), monitor(monitor), view(view), completionPause(completionPause) {}
 
 UpdateWorker::~UpdateWorker() { WaitUntilEnded(); }
 
-void UpdateWorker::StartUpdate() {
+bool UpdateWorker::StartUpdate() {
     std::lock_guard lock(threadLock);
     int idle = 1;
     if (!state.updateIdle.compare_exchange_strong(idle, 0)) {
-        return;
+        return false;
     }
     // The previous worker has set updateIdle as its last act; collect it.
     if (updateThread.joinable()) {
         updateThread.join();
     }
-    updateThread = std::thread([this] { Run(); });
+    updateThread = std::thread([this] {
+        RunUpdate(state, monitor, view, completionPause);
+        state.updateIdle = 1;
+    });
+    return true;
 }
 
 void UpdateWorker::WaitUntilEnded() {
@@ -39,11 +46,20 @@ void UpdateWorker::WaitUntilEnded() {
     }
 }
 
-void UpdateWorker::Run() {
-    const UpdateProtocol protocol =
-        ChooseUpdateProtocol(state.deviceMode.load(), state.ReadIdentification().updateType);
-    if (protocol != UpdateProtocol::None && runProtocol) {
-        runProtocol(protocol);
+void UpdateWorker::RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                             std::chrono::milliseconds completionPause) {
+    UpdateRun run(state, monitor, view, completionPause);
+    switch (ChooseUpdateProtocol(state.deviceMode.load(), state.ReadIdentification().updateType)) {
+    case UpdateProtocol::ProgramCard:
+        UpdateProgramCard(run);
+        break;
+    case UpdateProtocol::EscRecords:
+        UpdateEscRecords(run);
+        break;
+    case UpdateProtocol::EscBlocks:
+        UpdateEscBlocks(run);
+        break;
+    case UpdateProtocol::None:
+        break;
     }
-    state.updateIdle = 1;
 }

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 
+class ConnectionMonitor;
 class LinkState;
+class UpdateView;
 enum class DeviceMode : std::uint8_t;
 
 // Which transfer an update runs.
@@ -18,27 +20,32 @@ enum class UpdateProtocol { None, ProgramCard, EscRecords, EscBlocks };
 UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType);
 
 // Runs one firmware update at a time on a thread of its own, so the window
-// stays responsive while a device is written.
+// stays responsive while a device is written. It stops the monitor it is
+// given before the first byte and resumes it after the last.
 class UpdateWorker {
 public:
-    using ProtocolRunner = std::function<void(UpdateProtocol)>;
-
-    UpdateWorker(LinkState& state, ProtocolRunner runProtocol);
+    UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                 std::chrono::milliseconds completionPause = std::chrono::milliseconds(2000));
     ~UpdateWorker();
     UpdateWorker(const UpdateWorker&) = delete;
     UpdateWorker& operator=(const UpdateWorker&) = delete;
 
     // Starts a worker when none runs (updateIdle 1); a click while an update
-    // runs is ignored. Window thread only.
-    void StartUpdate();
+    // runs is ignored. True when one was started.
+    bool StartUpdate();
     // Waits, without a limit, for the last started worker to end.
     void WaitUntilEnded();
 
-private:
-    void Run();
+    // The whole update on the calling thread: what the worker thread runs,
+    // and what a front end without a window calls directly.
+    static void RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                          std::chrono::milliseconds completionPause);
 
+private:
     LinkState& state;
-    ProtocolRunner runProtocol;
+    ConnectionMonitor& monitor;
+    UpdateView& view;
+    const std::chrono::milliseconds completionPause;
     std::mutex threadLock;
     std::thread updateThread;
 };

@@ -178,7 +178,7 @@ int RunLinkSide(const ChildArguments& arguments) {
         Emit({QStringLiteral("state"), QString::number(static_cast<int>(state.connectionState.load()))});
     }
 
-    const std::vector<SSerInfo> seen = state.WithPort([](CSerialPort& port) { return port.portList; });
+    const std::vector<SSerInfo> seen = state.PortList();
     for (const SSerInfo& entry : seen) {
         Emit({QStringLiteral("port"), entry.devicePath, entry.friendlyName});
     }

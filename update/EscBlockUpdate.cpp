@@ -1,0 +1,84 @@
+// ESC, 24-byte blocks: the binary .zvc file is read whole and checked, then
+// after a handshake and the flash erase each block goes out unchanged as one
+// packet, answered with 0x01.
+#include "FirmwareDecoders.h"
+#include "FirmwareFormats.h"
+#include "UpdateProtocols.h"
+#include "UpdateRun.h"
+
+#include <QFileInfo>
+
+#include <span>
+
+using namespace std::chrono_literals;
+namespace Msg = UpdateMessages;
+
+namespace {
+constexpr std::chrono::milliseconds EnterReplyTimeout = 100ms;
+constexpr int EnterAttempts = 5;
+constexpr std::chrono::milliseconds PrepareReplyTimeout = 1000ms;
+constexpr std::uint8_t EraseCommand = 0x31;
+constexpr std::chrono::milliseconds EraseDoneTimeout = 3000ms;
+constexpr std::uint8_t EraseDone = 0x01;
+constexpr std::uint8_t Acknowledgement = 0x01;
+} // namespace
+
+void UpdateEscBlocks(UpdateRun& run) {
+    // 1. Connected to an ESC.
+    if (!run.IsConnected(DeviceMode::Esc)) {
+        return run.Refuse(Msg::EscConnectionError);
+    }
+    // 2. A firmware chosen.
+    const ListSelection selected = run.SelectedFirmware(FirmwareList::Esc);
+    if (selected.index < 0) {
+        return run.Refuse(Msg::SelectEscFirmware);
+    }
+    // 3. The file present.
+    const QString path = run.FirmwarePath(selected.text, ".zvc");
+    if (!QFileInfo::exists(path)) {
+        return run.Refuse(Msg::FileMissing);
+    }
+    // 4. The file read, unchanged.
+    const UpdateRun::FileContents file = UpdateRun::ReadFirmwareFile(path);
+    if (!file.opened) {
+        return run.Refuse(Msg::OpenFailed);
+    }
+    // 5. Whole blocks only.
+    if (file.tooLarge || !FirmwareDecoders::IsValidBlockFileSize(static_cast<std::uint64_t>(file.bytes.size()))) {
+        return run.Refuse(Msg::InvalidUpgradeFile);
+    }
+    run.totalBytes = static_cast<std::uint32_t>(file.bytes.size());
+
+    // 6. The port is the update's from here on.
+    run.StopMonitor();
+    run.PurgePort();
+
+    // 7, 8. Handshake; a failed sending of the erase reads as the 0x39 step.
+    if (!run.CommandStep(0xD6, 0xD7, EnterReplyTimeout, EnterAttempts)) {
+        return run.Fail(Msg::HandshakeD6);
+    }
+    if (!run.CommandStep(0x39, 0x61, PrepareReplyTimeout, 1)) {
+        return run.Fail(Msg::Handshake39);
+    }
+    // 9. The erase answers once the flash is wiped.
+    const Exchange erase = run.CommandWithLongReply(EraseCommand, EraseDoneTimeout);
+    if (erase.result == ExchangeResult::LinkFailed) {
+        return run.Fail(Msg::Handshake39);
+    }
+    if (erase.result != ExchangeResult::Replied || erase.reply[0] != EraseDone) {
+        return run.Fail(Msg::FlashEraseTimeout);
+    }
+
+    // 10. One block per packet.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.constData());
+    const std::span<const std::uint8_t> image(bytes, static_cast<std::size_t>(file.bytes.size()));
+    for (std::size_t offset = 0; offset < image.size(); offset += FirmwareFormats::BlockBytes) {
+        if (const auto failure =
+                run.SendPacket(image.subspan(offset, FirmwareFormats::BlockBytes), Acknowledgement, Msg::EscProgress)) {
+            return run.Fail(*failure);
+        }
+    }
+
+    // 11, 12.
+    run.Finish(Msg::EscComplete);
+}

@@ -1,0 +1,120 @@
+#include "UpdateRun.h"
+
+#include "ConnectionMonitor.h"
+#include "FirmwareFormats.h"
+
+#include <QFile>
+
+#include <thread>
+
+namespace {
+// The largest text file that can still decode into a valid image: two
+// characters a byte, with room for line breaks between the records.
+constexpr qint64 MaxFirmwareFileBytes = 2 * static_cast<qint64>(FirmwareFormats::MaxBlockFileBytes);
+} // namespace
+
+UpdateRun::UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                     std::chrono::milliseconds completionPause)
+    : state(state), monitor(monitor), view(view), completionPause(completionPause) {}
+
+bool UpdateRun::IsConnected(DeviceMode mode) const {
+    return state.deviceMode == mode && state.connectionState == ConnectionState::Device;
+}
+
+ListSelection UpdateRun::SelectedFirmware(FirmwareList list) { return view.SelectedFirmware(list); }
+
+QString UpdateRun::FirmwarePath(const QString& name, const char* extension) const {
+    return state.exeDirectory + QStringLiteral("Firmware/") + name + QString::fromLatin1(extension);
+}
+
+UpdateRun::FileContents UpdateRun::ReadFirmwareFile(const QString& path) {
+    FileContents contents;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return contents;
+    }
+    contents.opened = true;
+    if (file.size() > MaxFirmwareFileBytes) {
+        contents.tooLarge = true;
+        return contents;
+    }
+    contents.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        contents.opened = false;
+        contents.bytes.clear();
+    }
+    return contents;
+}
+
+void UpdateRun::StopMonitor() { monitor.Stop(); }
+
+void UpdateRun::ResumeMonitor() { monitor.Resume(); }
+
+void UpdateRun::PurgePort() { state.Purge(); }
+
+bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout,
+                            int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const Exchange exchange = state.ExchangeCommand(command, 1, static_cast<int>(replyTimeout.count()));
+        if (exchange.result == ExchangeResult::Replied && exchange.reply[0] == reply) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Exchange UpdateRun::CommandWithLongReply(std::uint8_t command, std::chrono::milliseconds replyTimeout) {
+    return state.ExchangeCommand(command, 1, static_cast<int>(replyTimeout.count()));
+}
+
+std::optional<UpdateMessages::Message> UpdateRun::SendPacket(std::span<const std::uint8_t> packet,
+                                                             std::uint8_t acknowledgement,
+                                                             const char16_t* progressText) {
+    const PacketRule rule{acknowledgement, PacketEchoTimeout, PacketAckTimeout, PacketAttempts};
+    switch (state.SendPacket(packet, rule)) {
+    case PacketResult::Acknowledged:
+        ShowProgress(static_cast<std::uint32_t>(packet.size()), progressText);
+        return std::nullopt;
+    case PacketResult::TransferError:
+        return UpdateMessages::DataTransferError;
+    case PacketResult::NoAck:
+        break;
+    }
+    return UpdateMessages::DataTransferNoAck;
+}
+
+void UpdateRun::ShowProgress(std::uint32_t size, const char16_t* progressText) {
+    sentBytes += size;
+    // Rounded down; the product is taken wide so no size can overflow it.
+    const auto percent = static_cast<std::uint32_t>(std::uint64_t{sentBytes} * 100 / totalBytes);
+    if (percent != shownPercent) {
+        shownPercent = percent;
+        view.SetStatusText(QString::fromUtf16(progressText).arg(percent));
+    }
+}
+
+void UpdateRun::Show(const UpdateMessages::Message& message) {
+    view.ShowMessage(QString::fromLatin1(message.text), message.kind, message.caption);
+}
+
+void UpdateRun::Refuse(const UpdateMessages::Message& message) { Show(message); }
+
+void UpdateRun::Fail(const UpdateMessages::Message& message) {
+    // The monitor stays stopped while the box is open.
+    Show(message);
+    ResumeMonitor();
+}
+
+void UpdateRun::Succeed(const char* completionText) {
+    view.SetStatusText(QString::fromLatin1(completionText));
+    std::this_thread::sleep_for(completionPause);
+    ResumeMonitor();
+}
+
+void UpdateRun::Finish(const char* completionText) {
+    if (sentBytes != totalBytes) {
+        Fail(UpdateMessages::TransferCountError);
+        return;
+    }
+    Succeed(completionText);
+}

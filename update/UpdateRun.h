@@ -1,0 +1,83 @@
+#pragma once
+
+#include "LinkState.h"
+#include "UpdateMessages.h"
+#include "UpdateView.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+class ConnectionMonitor;
+
+// One firmware update from its first check to its end: the steps that the
+// three protocols share, and the run's byte counts. Every exchange holds the
+// port for itself only; the view is never called while the port is held.
+class UpdateRun {
+public:
+    // Every acknowledged packet's echo and acknowledgement wait at most this
+    // long, and a packet is tried this often before the update gives up.
+    static constexpr std::chrono::milliseconds PacketEchoTimeout{2000};
+    static constexpr std::chrono::milliseconds PacketAckTimeout{2000};
+    static constexpr int PacketAttempts = 4;
+    // The completion text stays this long before the monitor looks again.
+    static constexpr std::chrono::milliseconds CompletionPause{2000};
+
+    UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+              std::chrono::milliseconds completionPause = CompletionPause);
+
+    LinkState& State() { return state; }
+    bool IsConnected(DeviceMode mode) const;
+    ListSelection SelectedFirmware(FirmwareList list);
+    // exeDirectory + "Firmware/" + the entry's text + extension.
+    QString FirmwarePath(const QString& name, const char* extension) const;
+
+    // A firmware file read whole. opened is false when it could not be read;
+    // tooLarge when it is bigger than any firmware (nothing then is read).
+    struct FileContents {
+        bool opened = false;
+        bool tooLarge = false;
+        QByteArray bytes;
+    };
+    static FileContents ReadFirmwareFile(const QString& path);
+
+    void StopMonitor();
+    void ResumeMonitor();
+    void PurgePort();
+    // The command byte and its one-byte reply, tried up to attempts times
+    // without a pause.
+    bool CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout, int attempts);
+    // The erase of the block protocol: the command's echo, then its one-byte
+    // answer within a limit long enough for the flash to be wiped.
+    Exchange CommandWithLongReply(std::uint8_t command, std::chrono::milliseconds replyTimeout);
+    // One data packet by the shared rule; on success counted by ShowProgress.
+    // Returns the message to end with, or nothing when acknowledged.
+    std::optional<UpdateMessages::Message> SendPacket(std::span<const std::uint8_t> packet,
+                                                      std::uint8_t acknowledgement, const char16_t* progressText);
+
+    std::uint32_t totalBytes = 0;
+    std::uint32_t sentBytes = 0;
+    std::uint32_t shownPercent = 0;
+
+    // The ends of a run. Refuse: before the monitor was stopped, an error box
+    // and nothing else. Fail: the box, then the monitor resumes. Succeed: the
+    // completion text, the pause, then the monitor resumes.
+    void Refuse(const UpdateMessages::Message& message);
+    void Fail(const UpdateMessages::Message& message);
+    void Succeed(const char* completionText);
+    // The last check of every protocol, then Succeed or Fail.
+    void Finish(const char* completionText);
+
+private:
+    void ShowProgress(std::uint32_t size, const char16_t* progressText);
+    void Show(const UpdateMessages::Message& message);
+
+    LinkState& state;
+    ConnectionMonitor& monitor;
+    UpdateView& view;
+    std::chrono::milliseconds completionPause;
+};
