@@ -234,8 +234,10 @@ void DeviceSimulator::Impl::Receive(std::uint8_t byte, Clock::time_point now) {
     if (answer && *answer) {
         reply = (*answer)(byte);
     }
-    if (echo.load()) {
-        output.Add(now, byte, std::move(reply));
+    const Reply::Echo echoKind = reply ? reply->echo : Reply::Echo::Same;
+    if (echo.load() && echoKind != Reply::Echo::Lost) {
+        const std::uint8_t echoed = echoKind == Reply::Echo::Replaced ? reply->echoByte : byte;
+        output.Add(now, echoed, std::move(reply));
     } else if (reply) {
         output.AddReply(now, *reply);
     }

@@ -21,6 +21,11 @@ namespace devicesim {
 struct Reply {
     std::vector<std::uint8_t> bytes;
     std::chrono::microseconds delay{0};
+    // What the cable echoes of the byte just received: the byte itself, another
+    // byte (line noise), or nothing at all.
+    enum class Echo { Same, Replaced, Lost };
+    Echo echo = Echo::Same;
+    std::uint8_t echoByte = 0;
 };
 
 // Decides the device's answer to each byte it receives. Runs on the

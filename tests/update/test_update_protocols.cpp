@@ -1,0 +1,517 @@
+// The three transfer protocols end to end: the update's own code over a real
+// pseudo-terminal to the simulated device's loader, with faults injected on
+// the device's side of the line.
+#include "UpdateRig.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+using devicesim::Reply;
+using devicesim::SimulatedDevice;
+using Fault = devicesim::SimulatedDevice::PacketFault;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(UpdateRig::Kind)
+Q_DECLARE_METATYPE(Fault::What)
+
+namespace {
+
+QByteArray Hex(const QByteArray& bytes) { return bytes.toHex().toUpper(); }
+
+// Program Card records with the given data lengths, as .xup text.
+QByteArray XupRecords(const QList<int>& lengths) {
+    QByteArray image;
+    for (int length : lengths) {
+        image.append(char(length >> 8)).append(char(length & 0xFF));
+        for (int i = 0; i < length; ++i) {
+            image.append(char((i * 37 + length) & 0xFF));
+        }
+    }
+    return Hex(image);
+}
+
+// A valid colon record with dataBytes data bytes: 2 * dataBytes + 11
+// characters, a packet of dataBytes + 6 bytes.
+QByteArray HexLine(int dataBytes, int address = 0, int type = 0) {
+    QByteArray record;
+    record.append(char(dataBytes)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(type));
+    for (int i = 0; i < dataBytes; ++i) {
+        record.append(char((address + i * 13) & 0xFF));
+    }
+    int sum = 0;
+    for (char c : record) {
+        sum += static_cast<unsigned char>(c);
+    }
+    record.append(char(-sum & 0xFF));
+    return ':' + Hex(record);
+}
+
+QByteArray Blocks(int bytes) {
+    QByteArray content;
+    for (int i = 0; i < bytes; ++i) {
+        content.append(char((i * 7 + 3) & 0xFF));
+    }
+    return content;
+}
+
+using Packets = std::vector<std::vector<std::uint8_t>>;
+
+std::vector<std::uint8_t> Bytes(const QByteArray& data) { return {data.begin(), data.end()}; }
+
+// What the device must receive, worked out independently of the program:
+// each record line as 0x3A and its pairs; each .xup record with its length.
+Packets LinePackets(const QByteArray& text) {
+    Packets packets;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (!line.isEmpty()) {
+            packets.push_back(Bytes(QByteArray(1, ':') + QByteArray::fromHex(line.mid(1))));
+        }
+    }
+    return packets;
+}
+
+Packets XupPackets(const QByteArray& text) {
+    QByteArray digits = text.trimmed();
+    digits.chop(digits.size() % 2); // a lone last digit is no byte
+    const QByteArray image = QByteArray::fromHex(digits);
+    Packets packets;
+    for (int offset = 0; offset < image.size();) {
+        const int length = (static_cast<unsigned char>(image[offset]) << 8) | static_cast<unsigned char>(image[offset + 1]);
+        packets.push_back(Bytes(image.mid(offset, length + 2)));
+        offset += length + 2;
+    }
+    return packets;
+}
+
+Packets BlockPackets(const QByteArray& content) {
+    Packets packets;
+    for (int offset = 0; offset < content.size(); offset += 24) {
+        packets.push_back(Bytes(content.mid(offset, 24)));
+    }
+    return packets;
+}
+
+QStringList Progress(const QString& device, const QList<int>& percents) {
+    QStringList texts;
+    for (int percent : percents) {
+        texts.append(device + QStringLiteral(" Firmware Save \u2026. %1%").arg(percent));
+    }
+    return texts;
+}
+
+const QString CardComplete = QStringLiteral("Program Card  Firmware Save complete");
+const QString EscComplete = QStringLiteral("ESC Firmware Save complete");
+
+// Which file a row offers, for the three protocols.
+struct Offered {
+    UpdateRig::Kind kind;
+    QString updateType;
+    QString fileName;
+};
+
+const Offered Card{UpdateRig::Kind::ProgramCard, {}, QStringLiteral("Card.xup")};
+const Offered EscRecords{UpdateRig::Kind::Esc, QStringLiteral("1"), QStringLiteral("Esc.zvc")};
+const Offered EscBlocks{UpdateRig::Kind::Esc, QStringLiteral("2"), QStringLiteral("Esc.zvc")};
+
+} // namespace
+
+class UpdateProtocolsTest : public QObject {
+    Q_OBJECT
+
+    // Checks that a run ended with exactly this box, shown while the monitor
+    // was stopped when the transfer had begun, and that the monitor runs again.
+    static void ExpectBox(UpdateRig& rig, const QString& text, BoxKind kind, BoxCaption caption) {
+        QCOMPARE(rig.view.boxes.size(), std::size_t(1));
+        QCOMPARE(rig.view.boxes[0].text, text);
+        QCOMPARE(int(rig.view.boxes[0].kind), int(kind));
+        QCOMPARE(int(rig.view.boxes[0].caption), int(caption));
+        QVERIFY(rig.monitor->HasThread());
+    }
+
+private slots:
+    void writesTheFileAndShowsProgress_data() {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("percents");
+
+        QTest::newRow("card: one record of 3 (ten digits)") << 0 << XupRecords({3}) << QList<int>{100};
+        QTest::newRow("card: records of 3 and 1 (8 bytes)") << 0 << XupRecords({3, 1}) << QList<int>{62, 100};
+        QTest::newRow("card: a record of 0 is its length alone") << 0 << XupRecords({0, 2}) << QList<int>{33, 100};
+        QTest::newRow("card: records of 253, final CR LF") << 0 << XupRecords({253, 253}) + "\r\n" << QList<int>{50, 100};
+        QTest::newRow("card: odd last digit ignored") << 0 << XupRecords({3}) + "7" << QList<int>{100};
+        QTest::newRow("records: lines of 43 and 11 characters")
+            << 1 << HexLine(16) + "\n" + HexLine(0, 0, 1) + "\n" << QList<int>{78, 100};
+        QTest::newRow("records: CR LF, no final line break")
+            << 1 << HexLine(16) + "\r\n" + HexLine(4, 16) + "\r\n" + HexLine(0, 0, 1) << QList<int>{57, 84, 100};
+        QTest::newRow("records: text ends at 0x1A") << 1 << HexLine(2) + "\n\x1Agarbage\n" << QList<int>{100};
+        QTest::newRow("blocks: one block") << 2 << Blocks(24) << QList<int>{100};
+        QTest::newRow("blocks: three blocks") << 2 << Blocks(72) << QList<int>{33, 66, 100};
+    }
+    void writesTheFileAndShowsProgress() {
+        QFETCH(int, protocol);
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, percents);
+        const Offered offered = protocol == 0 ? Card : protocol == 1 ? EscRecords : EscBlocks;
+        UpdateRig rig(offered.kind, offered.updateType);
+        rig.Offer(offered.fileName, content);
+
+        rig.Run();
+
+        QVERIFY(rig.view.boxes.empty());
+        const QString device = protocol == 0 ? QStringLiteral("Program Card") : QStringLiteral("ESC");
+        QCOMPARE(rig.view.statuses, Progress(device, percents) << (protocol == 0 ? CardComplete : EscComplete));
+        const Packets expected = protocol == 0   ? XupPackets(content)
+                                 : protocol == 1 ? LinePackets(content.split('\x1A').first())
+                                                 : BlockPackets(content);
+        QCOMPARE(rig.device.AcceptedPackets(), expected);
+        QVERIFY(rig.monitor->HasThread());
+        QCOMPARE(rig.state.reidentifyPending.load(), 1);
+    }
+
+    // An empty Program Card image is valid: both handshake steps run, nothing
+    // is sent, and the update completes.
+    void emptyProgramCardImageCompletes() {
+        UpdateRig rig(UpdateRig::Kind::ProgramCard);
+        rig.Offer(Card.fileName, "\n");
+        rig.Run();
+        QVERIFY(rig.view.boxes.empty());
+        QCOMPARE(rig.view.statuses, QStringList{CardComplete});
+        QCOMPARE(rig.device.CommandCount(0xD6), 1);
+        QVERIFY(rig.device.ReceivedPacketAttempts().empty());
+    }
+
+    void refusesBeforeTouchingTheDevice_data() {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("arrange"); // "", "state1", "noselection", "missing", "directory"
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("caption");
+
+        const int own = int(BoxCaption::Own);
+        const int application = int(BoxCaption::Application);
+        const QString format = QStringLiteral("Update Error: Update file format error!");
+        const QByteArray goodXup = XupRecords({3});
+        const QByteArray goodLines = HexLine(16) + "\n" + HexLine(0, 0, 1) + "\n";
+
+        for (int protocol : {0, 1, 2}) {
+            const char* name = protocol == 0 ? "card" : protocol == 1 ? "records" : "blocks";
+            const QByteArray good = protocol == 0 ? goodXup : protocol == 1 ? goodLines : Blocks(48);
+            const QString connection = protocol == 0 ? QStringLiteral("Program Card Connection Error!")
+                                                     : QStringLiteral("ESC Connection Error!");
+            const QString select = protocol == 0 ? QStringLiteral("Please select a Program Card firmware version!")
+                                                 : QStringLiteral("Please select a ESC firmware version!");
+            QTest::addRow("%s: not identified", name) << protocol << "state1" << good << connection << own;
+            QTest::addRow("%s: nothing selected", name) << protocol << "noselection" << good << select << own;
+            QTest::addRow("%s: no file", name)
+                << protocol << "missing" << good << QStringLiteral("The firmware file does not exist!") << own;
+        }
+        QTest::newRow("card: unreadable") << 0 << "directory" << QByteArray() << QStringLiteral("Read File Error!") << own;
+        QTest::newRow("card: lower-case digits") << 0 << "" << goodXup.toLower() << format << own;
+        QTest::newRow("card: odd digits then CR LF") << 0 << "" << goodXup + "7\r\n" << format << own;
+        QTest::newRow("card: digits over two lines") << 0 << "" << goodXup.left(6) + "\n" + goodXup.mid(6) << format << own;
+        QTest::newRow("card: byte-order mark") << 0 << "" << "\xEF\xBB\xBF" + goodXup << format << own;
+        QTest::newRow("card: record longer than a packet") << 0 << "" << XupRecords({254}) << format << own;
+        QTest::newRow("card: last record runs past the end") << 0 << "" << goodXup.left(8) << format << own;
+        QTest::newRow("card: one byte after the last record") << 0 << "" << goodXup + "00" << format << own;
+        QByteArray tooLarge;
+        for (int i = 0; i < 131072 / 255 + 1; ++i) {
+            tooLarge += XupRecords({253});
+        }
+        QTest::newRow("card: image over 131072 bytes") << 0 << "" << tooLarge << format << own;
+
+        const QString empty = QStringLiteral("The file is empty!");
+        QTest::newRow("records: unreadable") << 1 << "directory" << QByteArray() << QStringLiteral("Read File Error!") << own;
+        QTest::newRow("records: no lines") << 1 << "" << QByteArray() << empty << application;
+        QTest::newRow("records: empty lines only") << 1 << "" << QByteArray("\n\r\n\n") << empty << application;
+        QTest::newRow("records: blank line at the end") << 1 << "" << goodLines + "\n" << format << own;
+        QTest::newRow("records: lower case in the middle")
+            << 1 << "" << HexLine(16) + "\n" + HexLine(4).toLower() + "\n" + HexLine(0, 0, 1) << format << own;
+        QTest::newRow("records: even length in the middle")
+            << 1 << "" << HexLine(16) + "\n" + HexLine(4) + "0\n" + HexLine(0, 0, 1) << format << own;
+        QTest::newRow("records: byte-order mark") << 1 << "" << "\xEF\xBB\xBF" + goodLines << format << own;
+        QTest::newRow("records: line over 255 characters") << 1 << "" << HexLine(123) + "\n" << format << own;
+        QTest::newRow("records: text before the colon") << 1 << "" << " " + goodLines << format << own;
+
+        const QString invalid = QStringLiteral("Invalid upgrade file!");
+        QTest::newRow("blocks: unreadable")
+            << 2 << "directory" << QByteArray() << QStringLiteral("Failed to open the firmware file!") << application;
+        QTest::newRow("blocks: empty") << 2 << "" << QByteArray() << invalid << application;
+        QTest::newRow("blocks: 23 bytes") << 2 << "" << Blocks(23) << invalid << application;
+        QTest::newRow("blocks: 25 bytes") << 2 << "" << Blocks(25) << invalid << application;
+    }
+    void refusesBeforeTouchingTheDevice() {
+        QFETCH(int, protocol);
+        QFETCH(QString, arrange);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(int, caption);
+        const Offered offered = protocol == 0 ? Card : protocol == 1 ? EscRecords : EscBlocks;
+        UpdateRig rig(offered.kind, offered.updateType);
+        rig.Offer(offered.fileName, content);
+        if (arrange == QLatin1String("state1")) {
+            rig.state.connectionState = ConnectionState::Link;
+        } else if (arrange == QLatin1String("noselection")) {
+            rig.view.selection = {};
+        } else if (arrange == QLatin1String("missing")) {
+            rig.view.selection.text = QStringLiteral("Elsewhere");
+        } else if (arrange == QLatin1String("directory")) {
+            QFile::remove(rig.folder.path() + QStringLiteral("/Firmware/") + offered.fileName);
+            QDir(rig.folder.path() + QStringLiteral("/Firmware")).mkdir(offered.fileName);
+        }
+        bool monitorRanDuringBox = false;
+        rig.view.whileBoxOpen = [&] { monitorRanDuringBox = rig.monitor->HasThread(); };
+
+        rig.Run();
+
+        ExpectBox(rig, message, BoxKind::Error, BoxCaption(caption));
+        QVERIFY2(monitorRanDuringBox, "a refusal never stops the monitor");
+        QCOMPARE(rig.device.CommandCount(0xD6), 0);
+        QCOMPARE(rig.device.CommandCount(0x39), 0);
+        QVERIFY(rig.device.ReceivedPacketAttempts().empty());
+        QVERIFY(rig.view.statuses.isEmpty());
+    }
+
+    void handshakeFailures_data() {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("silentAnswers"); // this many answers are swallowed, -1 all
+        QTest::addColumn<int>("reply");          // the answer when it comes, -1 the device's own
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QString>("message");   // empty: the update succeeds
+        QTest::addColumn<int>("expectedCount");
+
+        const QString d6 = QStringLiteral("Update Error: TX=0xd6, TX Timeover!");
+        const QString d7 = QStringLiteral("Update Error: TX=0xd7, TX Timeover!");
+        const QString s39 = QStringLiteral("Update Error: TX=0x39, TX Timeover!");
+        const QString s31 = QStringLiteral("Update Error: TX=0x31, TX Timeover!");
+        QTest::newRow("records: 0xD6 answered at the fifth attempt") << 1 << 0xD6 << 4 << -1 << 0 << QString() << 5;
+        QTest::newRow("records: 0xD6 never answered") << 1 << 0xD6 << -1 << -1 << 0 << d6 << 5;
+        QTest::newRow("blocks: 0xD6 answered at the fifth attempt") << 2 << 0xD6 << 4 << -1 << 0 << QString() << 5;
+        QTest::newRow("card: 0xD6 answered at the third attempt") << 0 << 0xD6 << 2 << -1 << 0 << QString() << 3;
+        QTest::newRow("card: 0xD6 never answered") << 0 << 0xD6 << -1 << -1 << 0 << d6 << 3;
+        QTest::newRow("card: 0xD7 answered wrongly") << 0 << 0xD7 << 0 << 0x11 << 0 << d7 << 3;
+        QTest::newRow("records: 0x39 answered wrongly") << 1 << 0x39 << 0 << 0x62 << 0 << s39 << 1;
+        QTest::newRow("records: 0x39 late") << 1 << 0x39 << 0 << 0x61 << 150 << s39 << 1;
+        QTest::newRow("records: erase not answered") << 1 << 0x31 << -1 << -1 << 0 << s31 << 1;
+        QTest::newRow("records: erase answered within 1 s") << 1 << 0x31 << 0 << 0x01 << 900 << QString() << 1;
+        QTest::newRow("blocks: 0x39 answered wrongly") << 2 << 0x39 << 0 << 0x62 << 0 << s39 << 1;
+        QTest::newRow("blocks: 0x39 answered within 1 s") << 2 << 0x39 << 0 << 0x61 << 900 << QString() << 1;
+        QTest::newRow("blocks: erase done after 2.5 s")
+            << 2 << 0x31 << 0 << 0x01 << 2500 << QString() << 1;
+        QTest::newRow("blocks: erase done after 3.5 s")
+            << 2 << 0x31 << 0 << 0x01 << 3500 << QStringLiteral("Flash erase timeout!") << 1;
+        QTest::newRow("blocks: erase answered wrongly")
+            << 2 << 0x31 << 0 << 0x02 << 0 << QStringLiteral("Flash erase timeout!") << 1;
+        QTest::newRow("blocks: erase echo lost") << 2 << 0x31 << -2 << -1 << 0 << s39 << 1;
+    }
+    void handshakeFailures() {
+        QFETCH(int, protocol);
+        QFETCH(int, command);
+        QFETCH(int, silentAnswers);
+        QFETCH(int, reply);
+        QFETCH(int, delayMs);
+        QFETCH(QString, message);
+        QFETCH(int, expectedCount);
+        const Offered offered = protocol == 0 ? Card : protocol == 1 ? EscRecords : EscBlocks;
+        UpdateRig rig(offered.kind, offered.updateType);
+        rig.Offer(offered.fileName, protocol == 0   ? XupRecords({3, 1})
+                                    : protocol == 1 ? HexLine(16) + "\n" + HexLine(0, 0, 1)
+                                                    : Blocks(48));
+        const auto byte = static_cast<std::uint8_t>(command);
+        const bool laterStep = byte != 0xD6;
+        const auto answer = [&](std::optional<Reply> given) {
+            laterStep ? rig.device.SetHandshakeAnswer(byte, given) : rig.device.SetAnswer(byte, given);
+        };
+        if (reply >= 0) {
+            answer(Reply{{static_cast<std::uint8_t>(reply)}, std::chrono::milliseconds(delayMs)});
+        }
+        if (silentAnswers == -2) {
+            answer(Reply{{}, {}, Reply::Echo::Lost}); // neither echo nor answer
+        } else if (silentAnswers != 0) {
+            // Swallow the device's first answers to this command in the loader
+            // (the 0xD6 that starts an update counts from the monitor's stop).
+            auto responder = rig.device.MakeResponder();
+            auto swallowed = std::make_shared<int>(0);
+            rig.monitor->Stop();
+            rig.cable->SetResponder([=](std::uint8_t received) -> std::optional<Reply> {
+                auto answer = responder(received);
+                if (received == byte && (silentAnswers < 0 || (*swallowed)++ < silentAnswers)) {
+                    return std::nullopt;
+                }
+                return answer;
+            });
+        }
+        bool monitorRanDuringBox = true;
+        rig.view.whileBoxOpen = [&] { monitorRanDuringBox = rig.monitor->HasThread(); };
+        const int before = rig.device.CommandCount(byte);
+
+        rig.Run();
+
+        QCOMPARE(rig.device.CommandCount(byte) - before, expectedCount);
+        if (message.isEmpty()) {
+            QVERIFY(rig.view.boxes.empty());
+            QCOMPARE(rig.view.statuses.last(), protocol == 0 ? CardComplete : EscComplete);
+            return;
+        }
+        ExpectBox(rig, message, BoxKind::Plain, BoxCaption::Own);
+        QVERIFY2(!monitorRanDuringBox, "the monitor stays stopped while the failure box is open");
+        QVERIFY(rig.device.ReceivedPacketAttempts().empty());
+        if (command == 0x39) {
+            QCOMPARE(rig.device.CommandCount(0x31), 0);
+        }
+    }
+
+    void packetFaults_data() {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<Fault::What>("what");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("attempts"); // packet attempts the device saw in all
+
+        const QString noAck = QStringLiteral("Update Error: Data transfer no ack!");
+        const QString transfer = QStringLiteral("Update Error: Data transfer error!");
+        for (int protocol : {0, 1, 2}) {
+            const char* name = protocol == 0 ? "card" : protocol == 1 ? "records" : "blocks";
+            QTest::addRow("%s: wrong ack three times, then right", name)
+                << protocol << Fault::What::WrongAck << 3 << QString() << 6;
+            QTest::addRow("%s: no ack four times", name) << protocol << Fault::What::NoAck << 4 << noAck << 5;
+            QTest::addRow("%s: no echo", name) << protocol << Fault::What::NoEcho << 1 << transfer << 2;
+            QTest::addRow("%s: line noise, the resend is clean", name)
+                << protocol << Fault::What::Noise << 1 << QString() << 4;
+        }
+    }
+    void packetFaults() {
+        QFETCH(int, protocol);
+        QFETCH(Fault::What, what);
+        QFETCH(int, times);
+        QFETCH(QString, message);
+        QFETCH(int, attempts);
+        const Offered offered = protocol == 0 ? Card : protocol == 1 ? EscRecords : EscBlocks;
+        UpdateRig rig(offered.kind, offered.updateType);
+        const QByteArray content = protocol == 0   ? XupRecords({3, 5, 1})
+                                   : protocol == 1 ? HexLine(16) + "\n" + HexLine(8, 16) + "\n" + HexLine(0, 0, 1)
+                                                   : Blocks(72);
+        const Packets expected = protocol == 0   ? XupPackets(content)
+                                 : protocol == 1 ? LinePackets(content)
+                                                 : BlockPackets(content);
+        rig.Offer(offered.fileName, content);
+        rig.device.SetPacketFault(1, {what, times});
+
+        rig.Run();
+
+        QCOMPARE(rig.device.ReceivedPacketAttempts().size(), std::size_t(attempts));
+        if (message.isEmpty()) {
+            QVERIFY(rig.view.boxes.empty());
+            // Counted once, and what reached the flash is the file itself.
+            QCOMPARE(rig.device.AcceptedPackets(), expected);
+            QCOMPARE(rig.view.statuses.last(), protocol == 0 ? CardComplete : EscComplete);
+            return;
+        }
+        ExpectBox(rig, message, BoxKind::Plain, BoxCaption::Own);
+        QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(1));
+    }
+
+    // A cable pulled mid-transfer fails the update at once; the monitor runs
+    // again, finds the cable when it is back, and the next update succeeds.
+    void hangUpMidTransferThenAFollowingUpdateSucceeds() {
+        UpdateRig rig(UpdateRig::Kind::Esc, QStringLiteral("2"));
+        rig.Offer(EscBlocks.fileName, Blocks(240));
+        rig.device.SetPacketFault(4, {Fault::What::Silence, 1});
+        std::thread pull([&] {
+            if (rig.device.WaitForPacketAttempts(5, 10s)) {
+                rig.cable->HangUp();
+            }
+        });
+        rig.Run();
+        pull.join();
+        ExpectBox(rig, QStringLiteral("Update Error: Data transfer error!"), BoxKind::Plain, BoxCaption::Own);
+        QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(4));
+
+        // Plugged back a moment later: the ESC's loader has given up by then
+        // and runs what it holds.
+        std::this_thread::sleep_for(1s);
+        rig.ReplaceCable();
+        QTRY_VERIFY2_WITH_TIMEOUT(rig.state.connectionState == ConnectionState::Device,
+                                  qPrintable(QStringLiteral("state %1 polls %2 monitor %3")
+                                                 .arg(int(rig.state.connectionState.load()))
+                                                 .arg(rig.device.CommandCount(0xD5))
+                                                 .arg(rig.monitor->HasThread())),
+                                  10000);
+        rig.view.boxes.clear();
+        rig.view.statuses.clear();
+        rig.Run();
+        QVERIFY2(rig.view.boxes.empty(), qPrintable(rig.view.boxes.empty() ? QString() : rig.view.boxes[0].text));
+        QCOMPARE(rig.device.AcceptedPackets(), BlockPackets(Blocks(240)));
+    }
+
+    void protocolChoice_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("updateType");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("ESC, \"2\"") << 1 << "2" << int(UpdateProtocol::EscBlocks);
+        QTest::newRow("ESC, \" 2\"") << 1 << " 2" << int(UpdateProtocol::EscRecords);
+        QTest::newRow("ESC, \"02\"") << 1 << "02" << int(UpdateProtocol::EscRecords);
+        QTest::newRow("ESC, \"2 \"") << 1 << "2 " << int(UpdateProtocol::EscRecords);
+        QTest::newRow("ESC, empty") << 1 << "" << int(UpdateProtocol::EscRecords);
+        QTest::newRow("Program Card, \"2\"") << 2 << "2" << int(UpdateProtocol::ProgramCard);
+        QTest::newRow("no device") << 0 << "2" << int(UpdateProtocol::None);
+    }
+    void protocolChoice() {
+        QFETCH(int, mode);
+        QFETCH(QString, updateType);
+        QFETCH(int, protocol);
+        QCOMPARE(int(ChooseUpdateProtocol(DeviceMode(mode), updateType)), protocol);
+    }
+
+    // The same choice end to end: the block loader only understands blocks.
+    void updateTypeDecidesWhatTheEscReceives() {
+        UpdateRig rig(UpdateRig::Kind::Esc, QStringLiteral("02"));
+        const QByteArray lines = HexLine(16) + "\n" + HexLine(0, 0, 1) + "\n";
+        rig.Offer(EscRecords.fileName, lines);
+        rig.Run();
+        QVERIFY(rig.view.boxes.empty());
+        QCOMPARE(rig.device.AcceptedPackets(), LinePackets(lines));
+    }
+
+    void noDeviceChosenRunsNothing() {
+        UpdateRig rig(UpdateRig::Kind::Esc);
+        rig.state.deviceMode = DeviceMode::None;
+        rig.Run();
+        QVERIFY(rig.view.boxes.empty());
+        QVERIFY(rig.view.lists.empty());
+        QCOMPARE(rig.device.CommandCount(0xD6), 0);
+    }
+
+    void realFirmwareThroughTheRecordProtocol_data() {
+        QTest::addColumn<QString>("path");
+        QDirIterator files(QStringLiteral(ZUDA_IHEX_DIR), {QStringLiteral("*.hex")});
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        }
+    }
+    void realFirmwareThroughTheRecordProtocol() {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        UpdateRig rig(UpdateRig::Kind::Esc, QStringLiteral("1"));
+        rig.Offer(EscRecords.fileName, content);
+
+        rig.Run();
+
+        if (path.contains(QLatin1String("lowercase"))) {
+            ExpectBox(rig, QStringLiteral("Update Error: Update file format error!"), BoxKind::Error, BoxCaption::Own);
+            QCOMPARE(rig.device.CommandCount(0xD6), 0);
+            QVERIFY(rig.device.ReceivedPacketAttempts().empty());
+            return;
+        }
+        QVERIFY(rig.view.boxes.empty());
+        QCOMPARE(rig.view.statuses.last(), EscComplete);
+        QCOMPARE(rig.device.AcceptedPackets(), LinePackets(content));
+    }
+};
+
+QTEST_GUILESS_MAIN(UpdateProtocolsTest)
+#include "test_update_protocols.moc"
