@@ -123,3 +123,38 @@ QPixmap Artwork::Picture(int pictureId) {
         return {};
     }
 }
+
+// The application icon: a dark tile with the window's red rim and a yellow
+// bolt, drawn to the requested size so that every size is sharp.
+QPixmap Artwork::Icon(int pixelSize) {
+    if (pixelSize <= 0) {
+        return {};
+    }
+    QPixmap pixmap(pixelSize, pixelSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixelSize / 64.0, pixelSize / 64.0);
+
+    QLinearGradient tile(0, 0, 0, 64);
+    tile.setColorAt(0, QColor(38, 44, 52));
+    tile.setColorAt(1, QColor(16, 18, 22));
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
+    painter.fillPath(outline, tile);
+    painter.setPen(QPen(Rim, 4));
+    painter.drawPath(outline);
+
+    QPainterPath bolt;
+    bolt.moveTo(37, 9);
+    bolt.lineTo(17, 36);
+    bolt.lineTo(30, 36);
+    bolt.lineTo(25, 55);
+    bolt.lineTo(47, 27);
+    bolt.lineTo(34, 27);
+    bolt.closeSubpath();
+    painter.setPen(QPen(QColor(238, 196, 20), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(255, 236, 90));
+    painter.drawPath(bolt);
+    return pixmap;
+}

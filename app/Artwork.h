@@ -8,4 +8,8 @@ namespace Artwork {
 // The picture with the given id, at its fixed size; a null pixmap for an
 // unknown id.
 QPixmap Picture(int pictureId);
+
+// The program's icon, square, with the given edge in pixels; used for the
+// desktop menu entry.
+QPixmap Icon(int pixelSize);
 } // namespace Artwork

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# skipping those already present.
+# Installs the Debian packages the build, the program, the tests and the
+# packaging need, skipping those already present.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   libsqlcipher-dev
   fonts-liberation
   xvfb xauth
+  dpkg-dev lintian desktop-file-utils file
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through ctest; then
-# builds again with ThreadSanitizer and runs every test once more. Exits
-# non-zero on any failure.
+# Installs what is missing, builds, runs every test through ctest and checks
+# the .deb packed from that build; then builds again with ThreadSanitizer and
+# runs every test once more. Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
@@ -12,6 +12,9 @@ jobs="$(nproc)"
 echo "== Build and test"
 "$top/scripts/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
+
+echo "== Package and test the package"
+"$top/scripts/test-package.sh" "$top/build"
 
 echo "== Build and test under ThreadSanitizer"
 "$top/scripts/build.sh" "$top/build-tsan" -DZUDA_TSAN=ON
