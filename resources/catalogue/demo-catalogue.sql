@@ -37,20 +37,22 @@ CREATE TABLE DBVerInfo (
 );
 
 -- The retired card comes first, so the enabled one after it is the Program
--- Card whose firmware the start-up list offers.
-INSERT INTO DeviceList VALUES ('Demo Program Card 0', 0, 80, 67, 0, 0, NULL, 0);
-INSERT INTO DeviceList VALUES ('Demo Program Card 1', 0, 80, 67, 1, 0, NULL, 1);
+-- Card whose firmware the start-up list offers. A Program Card's reply
+-- overlaps its two versions: the last two hardware bytes are the first two
+-- software bytes, so every card firmware starts with its card's bytes 2, 3.
+INSERT INTO DeviceList VALUES ('Demo Program Card 0', 0, 80, 67, 16, 0, NULL, 0);
+INSERT INTO DeviceList VALUES ('Demo Program Card 1', 0, 80, 67, 16, 1, NULL, 1);
 INSERT INTO DeviceList VALUES ('Demo ESC 45A',        1, 69, 83, 1, 45, '1', 1);
 INSERT INTO DeviceList VALUES ('Demo ESC 80A',        1, 69, 83, 1, 80, '1', 1);
 INSERT INTO DeviceList VALUES ('Demo ESC 120A',       1, 69, 83, 2, 120, '2', 1);
 INSERT INTO DeviceList VALUES ('Demo ESC 160A',       1, 69, 83, 2, 160, '2', 1);
 INSERT INTO DeviceList VALUES ('Demo ESC 30A',        1, 69, 83, 1, 30, '1', 0);
 
-INSERT INTO FirmwareList VALUES ('Program Card 1 V1.0',      'DemoCard1_V1_0',    'Demo Program Card 1', 16, 1, 0, 0, 1);
-INSERT INTO FirmwareList VALUES ('Program Card 1 V1.1',      'DemoCard1_V1_1',    'Demo Program Card 1', 16, 1, 1, 0, 1);
-INSERT INTO FirmwareList VALUES ('Program Card 1 V1.2 beta', 'DemoCard1_V1_2b',   'Demo Program Card 1', 16, 1, 2, 0, 0);
-INSERT INTO FirmwareList VALUES ('Program Card 1 V2.0',      'DemoCard1_V2_0',    'Demo Program Card 1', 16, 2, 0, 0, 1);
-INSERT INTO FirmwareList VALUES ('Program Card 0 V0.9',      'DemoCard0_V0_9',    'Demo Program Card 0', 16, 0, 9, 0, 1);
+INSERT INTO FirmwareList VALUES ('Program Card 1 V1.0',      'DemoCard1_V1_0',    'Demo Program Card 1', 16, 1, 1, 0, 1);
+INSERT INTO FirmwareList VALUES ('Program Card 1 V1.1',      'DemoCard1_V1_1',    'Demo Program Card 1', 16, 1, 1, 1, 1);
+INSERT INTO FirmwareList VALUES ('Program Card 1 V1.2 beta', 'DemoCard1_V1_2b',   'Demo Program Card 1', 16, 1, 1, 2, 0);
+INSERT INTO FirmwareList VALUES ('Program Card 1 V2.0',      'DemoCard1_V2_0',    'Demo Program Card 1', 16, 1, 2, 0, 1);
+INSERT INTO FirmwareList VALUES ('Program Card 0 V0.9',      'DemoCard0_V0_9',    'Demo Program Card 0', 16, 0, 0, 9, 1);
 INSERT INTO FirmwareList VALUES ('ESC 45A V1.0',             'DemoEsc45A_V1_0',   'Demo ESC 45A',        32, 45, 1, 0, 1);
 INSERT INTO FirmwareList VALUES ('ESC 45A V1.1',             'DemoEsc45A_V1_1',   'Demo ESC 45A',        32, 45, 1, 1, 1);
 INSERT INTO FirmwareList VALUES ('ESC 80A V1.0',             'DemoEsc80A_V1_0',   'Demo ESC 80A',        32, 80, 1, 0, 1);

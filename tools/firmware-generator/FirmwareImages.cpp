@@ -1,6 +1,7 @@
 #include "FirmwareImages.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr std::size_t blockSize = 24;
 // same on every machine.
 class Pattern {
 public:
-    explicit Pattern(const std::string& seedText) {
+    // The first data bytes are `lead`, then the pattern follows.
+    Pattern(const std::string& seedText, std::string lead) : lead(std::move(lead)) {
         state = 2166136261u;
         for (unsigned char c : seedText) {
             state = (state ^ c) * 16777619u;
@@ -31,10 +33,17 @@ public:
         return state;
     }
 
-    std::uint8_t NextByte() { return static_cast<std::uint8_t>(Next() >> 24); }
+    std::uint8_t NextByte() {
+        if (leadUsed < lead.size()) {
+            return static_cast<std::uint8_t>(lead[leadUsed++]);
+        }
+        return static_cast<std::uint8_t>(Next() >> 24);
+    }
 
 private:
     std::uint32_t state;
+    std::string lead;
+    std::size_t leadUsed = 0;
 };
 
 void AppendHex(std::string& text, std::uint8_t byte) {
@@ -110,11 +119,15 @@ FirmwareImage EscBlocks(Pattern& pattern, std::size_t fileBytes) {
 
 } // namespace
 
-FirmwareImage MakeFirmwareImage(const std::string& kind, const std::string& seedText, std::size_t bytes) {
+FirmwareImage MakeFirmwareImage(const std::string& kind, const std::string& seedText, std::size_t bytes,
+                                const std::string& lead) {
     if (bytes == 0) {
         return Failure("a firmware file needs at least one byte");
     }
-    Pattern pattern(seedText);
+    if (lead.size() > bytes) {
+        return Failure("the image is too small for its version mark");
+    }
+    Pattern pattern(seedText, lead);
     if (kind == "xup") {
         return ProgramCardRecords(pattern, bytes);
     }

@@ -13,5 +13,6 @@ struct FirmwareImage {
 
 // Makes the file of the given kind ("xup", "hex-lf", "hex-crlf", "blocks")
 // with content seeded by seedText, so the same arguments always give the
-// same bytes.
-FirmwareImage MakeFirmwareImage(const std::string& kind, const std::string& seedText, std::size_t bytes);
+// same bytes. The image's data starts with `lead` (a version mark).
+FirmwareImage MakeFirmwareImage(const std::string& kind, const std::string& seedText, std::size_t bytes,
+                                const std::string& lead = {});

@@ -1,7 +1,9 @@
 // Writes the demo firmware files named in a list:
 //   firmware-generator <list-file> <output-folder>
-// Each list line is "<FileName> <kind> <bytes>"; blank lines and lines starting
-// with '#' are skipped. Kinds:
+// Each list line is "<FileName> <kind> <bytes> [<version>]"; blank lines and
+// lines starting with '#' are skipped. A version a.b.c.d puts the mark "ZVER"
+// and those four bytes at the start of the image's data: the simulated
+// devices report it as their software version once they run the image. Kinds:
 //   xup       Program Card image of length-prefixed records as hex text;
 //             <bytes> data bytes spread over records of 1 to 253 bytes
 //   hex-lf    ESC colon-record text (Intel HEX layout) with LF line ends;
@@ -26,13 +28,34 @@ struct ListEntry {
     std::string fileName;
     std::string kind;
     std::size_t bytes = 0;
+    std::string versionMark;
 };
+
+// "a.b.c.d" with each part 0 to 255 as the mark "ZVER" and four bytes.
+bool ParseVersion(const std::string& text, std::string& mark) {
+    std::istringstream parts(text);
+    mark = "ZVER";
+    for (int i = 0; i < 4; ++i) {
+        int value = -1;
+        char dot = '.';
+        if (!(parts >> value) || value < 0 || value > 255 || (i < 3 && (!(parts >> dot) || dot != '.'))) {
+            return false;
+        }
+        mark.push_back(static_cast<char>(value));
+    }
+    std::string rest;
+    return !(parts >> rest);
+}
 
 bool ParseLine(const std::string& line, ListEntry& entry) {
     std::istringstream fields(line);
     long long bytes = -1;
+    std::string version;
     std::string rest;
-    if (!(fields >> entry.fileName >> entry.kind >> bytes) || (fields >> rest) || bytes <= 0) {
+    if (!(fields >> entry.fileName >> entry.kind >> bytes) || bytes <= 0) {
+        return false;
+    }
+    if ((fields >> version) && (!ParseVersion(version, entry.versionMark) || (fields >> rest))) {
         return false;
     }
     entry.bytes = static_cast<std::size_t>(bytes);
@@ -77,11 +100,11 @@ int main(int argc, char** argv) {
         }
         ListEntry entry;
         if (!ParseLine(line, entry)) {
-            std::fprintf(stderr, "firmware-generator: %s:%d: expected \"<FileName> <kind> <bytes>\"\n",
+            std::fprintf(stderr, "firmware-generator: %s:%d: expected \"<FileName> <kind> <bytes> [<version>]\"\n",
                          argv[1], lineNumber);
             return 1;
         }
-        const FirmwareImage image = MakeFirmwareImage(entry.kind, entry.fileName, entry.bytes);
+        const FirmwareImage image = MakeFirmwareImage(entry.kind, entry.fileName, entry.bytes, entry.versionMark);
         if (!image.failure.empty()) {
             std::fprintf(stderr, "firmware-generator: %s:%d: %s\n", argv[1], lineNumber,
                          image.failure.c_str());
