@@ -41,6 +41,18 @@ cmake -S "$top/tests/wine" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$top/tests/wine/mingw-w64.cmake" >/dev/null
 cmake --build "$cross" --parallel "$(nproc)"
 
+# The toolkit side of the Windows files has no Qt for this compiler here: a
+# syntax check against the host's Qt headers is as far as it goes.
+qt_headers="$(pkg-config --variable=includedir Qt6Core 2>/dev/null || true)"
+if [ -n "$qt_headers" ]; then
+  echo "== Syntax check of the Windows build's Qt-side link files"
+  for file in PortEnumerationWindows.cpp CSerialPort.cpp LinkDiscovery.cpp; do
+    x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
+      -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top/link" \
+      -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/link/$file"
+  done
+fi
+
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 

@@ -13,6 +13,10 @@ echo "== Build and test"
 "$top/scripts/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
 
+# The Windows serial layer, cross-built and run under Wine (skips loudly
+# where mingw-w64 or Wine cannot be installed).
+bash "$top/scripts/test-wine.sh" "$top/build"
+
 echo "== Build and test under ThreadSanitizer"
 "$top/scripts/build.sh" "$top/build-tsan" -DZUDA_TSAN=ON
 export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1"
