@@ -1,10 +1,12 @@
 #pragma once
 
 #include "SSerInfo.h"
+#include "SerialLine.h"
 
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,15 +17,17 @@ class CSerialPort {
 public:
     static constexpr int RxBufferSize = 512;
     static constexpr int EchoTimeoutMs = 500;
-    static constexpr int BaudRate = 19200;
+    // The most bytes one Read or Write moves: the protocols count in bytes.
+    static constexpr std::size_t MaxTransfer = 255;
 
-    CSerialPort();
-    ~CSerialPort();
+    CSerialPort() = default;
+    ~CSerialPort() = default;
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;
 
-    // Opens the port named like "ttyUSB0" (the platform's device folder is put
-    // in front) or given as a full path. Fails on an already open port.
+    // Opens the port named like "ttyUSB0" or "COM3" (the platform's device
+    // prefix is put in front) or given as a full device name. Fails on an
+    // already open port.
     bool Open(const QString& comName);
     // Closing a closed port does nothing.
     void Close();
@@ -31,22 +35,25 @@ public:
     // Throws away whatever is pending in either direction.
     bool Purge();
     // True only when exactly count bytes arrived within timeoutMs. A hang-up
-    // (cable pulled) fails at once instead of waiting out the limit.
-    bool Read(std::uint8_t* destination, std::uint8_t count, int timeoutMs);
-    // True only when all count bytes were written; waits without a limit.
-    bool Write(const std::uint8_t* source, std::uint8_t count);
+    // (cable pulled) fails at once instead of waiting out the limit. A count
+    // above MaxTransfer fails without touching the line; 0 bytes always
+    // arrive on an open port.
+    bool Read(std::uint8_t* destination, std::size_t count, int timeoutMs);
+    // True only when all count bytes were written; waits without a limit. A
+    // count above MaxTransfer fails without touching the line.
+    bool Write(const std::uint8_t* source, std::size_t count);
     // Purge, the command byte, and its echo within EchoTimeoutMs into the start
     // of rxBuffer. The echo's value is not compared with the command.
     bool SendCommand(std::uint8_t command);
 
-    // The platform's name for a port: "/dev/" + comName, or comName itself
-    // when it is already a full path.
+    // The platform's name for a port: "/dev/" + comName on POSIX systems,
+    // "\\.\" + comName on Windows, or comName itself when it already is a
+    // full device name.
     static QString DeviceNameFor(const QString& comName);
 
     std::vector<SSerInfo> portList;
     std::array<std::uint8_t, RxBufferSize> rxBuffer{};
 
 private:
-    static constexpr std::intptr_t InvalidHandle = -1;
-    std::intptr_t portHandle = InvalidHandle;
+    SerialLine line;
 };

@@ -149,3 +149,7 @@ void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
         }
     }
 }
+
+std::unique_ptr<PortSource> MakeSystemPortSource() {
+    return std::make_unique<SysfsPortSource>();
+}

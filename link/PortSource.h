@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -29,6 +30,17 @@ private:
     QString sysfsRoot;
     QString devRoot;
 };
+
+// The real source on Windows: the present devices of the COM-port interface
+// class with their interface paths and friendly names.
+class SetupApiPortSource : public PortSource {
+public:
+    void EnumeratePorts(std::vector<SSerInfo>& list) override;
+};
+
+// The real source of the system the program was built for: SysfsPortSource
+// on Linux, SetupApiPortSource on Windows.
+std::unique_ptr<PortSource> MakeSystemPortSource();
 
 // A fixed list that can change while the program runs: the simulator's
 // pseudo-terminals in tests and in the demo.

@@ -16,6 +16,10 @@ ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
 echo "== Package and test the package"
 "$top/scripts/test-package.sh" "$top/build"
 
+# The Windows serial layer, cross-built and run under Wine (skips loudly
+# where mingw-w64 or Wine cannot be installed).
+bash "$top/scripts/test-wine.sh" "$top/build"
+
 echo "== Build and test under ThreadSanitizer"
 "$top/scripts/build.sh" "$top/build-tsan" -DZUDA_TSAN=ON
 export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1"

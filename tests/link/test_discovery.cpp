@@ -101,6 +101,23 @@ void TestDiscovery::isLinkCable_data() {
         << QStringLiteral("/x#vid_10c4&pid_ea61") << false;
     QTest::newRow("truncated") << QStringLiteral("/x#vid_10c4&pid_ea6") << false;
     QTest::newRow("empty") << QString() << false;
+
+    // Interface paths as Windows' device setup gives them.
+    const QString comPortClass = QStringLiteral("{86e0d1e0-8089-11d0-9ce4-08003e301f73}");
+    QTest::newRow("Windows: cable") << "\\\\?\\usb#vid_10c4&pid_ea60#0001#" + comPortClass << true;
+    QTest::newRow("Windows: second cable type, serial number with letters")
+        << "\\\\?\\usb#vid_10c8&pid_ea61#a1b2c3#" + comPortClass << true;
+    QTest::newRow("Windows: cable path in upper case")
+        << "\\\\?\\USB#VID_10C4&PID_EA60#0001#" + comPortClass.toUpper() << false;
+    QTest::newRow("Windows: other maker's adapter")
+        << "\\\\?\\ftdibus#vid_0403+pid_6001+a50285bia#0000#" + comPortClass << false;
+    QTest::newRow("Windows: composite device, cable on interface 1")
+        << "\\\\?\\usb#vid_10c4&pid_ea60&mi_01#6&2b3c4d5e&0&0001#" + comPortClass << true;
+    QTest::newRow("Windows: built-in port") << "\\\\?\\acpi#pnp0501#1#" + comPortClass << false;
+    QTest::newRow("Windows: serial over a radio link")
+        << "\\\\?\\bthenum#{00001101-0000-1000-8000-00805f9b34fb}_localmfg&0002#7&1f0e&0&000000000000_00000000#" +
+               comPortClass
+        << false;
 }
 
 void TestDiscovery::isLinkCable() {
@@ -127,6 +144,17 @@ void TestDiscovery::comNameFromFriendlyName_data() {
     QTest::newRow("parenthesis before COM is ignored")
         << QStringLiteral("Bridge) (COM7)") << QStringLiteral("COM7");
     QTest::newRow("empty") << QString() << QString();
+
+    // Friendly names as Windows shows them.
+    QTest::newRow("Windows: built-in port")
+        << QStringLiteral("Communications Port (COM1)") << QStringLiteral("COM1");
+    QTest::newRow("Windows: port above 9") << QStringLiteral("USB Serial Port (COM27)") << QStringLiteral("COM27");
+    QTest::newRow("Windows: cable without its COM name")
+        << QStringLiteral("USB to UART Bridge") << QString();
+    QTest::newRow("Windows: COM name without parentheses")
+        << QStringLiteral("USB to UART Bridge COM4") << QString();
+    QTest::newRow("Windows: serial over a radio link")
+        << QStringLiteral("Standard Serial over Bluetooth link (COM5)") << QStringLiteral("COM5");
 }
 
 void TestDiscovery::comNameFromFriendlyName() {

@@ -9,8 +9,10 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -25,6 +27,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int ReplyTimeoutMs = 200;
+constexpr std::chrono::milliseconds ReplyLimit{ReplyTimeoutMs};
+constexpr std::chrono::milliseconds EchoLimit{CSerialPort::EchoTimeoutMs};
 
 Reply Answer(Bytes bytes, std::chrono::milliseconds delay = 0ms) {
     return Reply{std::move(bytes), delay};
@@ -35,6 +39,40 @@ Bytes AllByteValues() {
     std::iota(values.begin(), values.end(), std::uint8_t{0});
     return values;
 }
+
+// The master side of a pseudo-terminal of the test's own: tcgetattr on it
+// reads the settings that the port applied to the other side.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        masterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (masterFd >= 0 && grantpt(masterFd) == 0 && unlockpt(masterFd) == 0) {
+            if (const char* name = ptsname(masterFd)) {
+                slavePath = QString::fromLocal8Bit(name);
+            }
+        }
+    }
+    ~PseudoTerminal() {
+        if (masterFd >= 0) {
+            ::close(masterFd);
+        }
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    const QString& SlavePath() const { return slavePath; }
+    std::optional<termios> Settings() const {
+        termios settings{};
+        if (tcgetattr(masterFd, &settings) != 0) {
+            return std::nullopt;
+        }
+        return settings;
+    }
+
+private:
+    int masterFd = -1;
+    QString slavePath;
+};
 
 // Leaves the terminal the way a careless earlier user might: canonical input,
 // local echo, XON/XOFF, CR and NL translation, 7-bit input.
@@ -48,8 +86,8 @@ bool CookTerminal(const QString& path) {
     settings.c_iflag |= IXON | IXOFF | ICRNL | INLCR | ISTRIP;
     settings.c_oflag |= OPOST | ONLCR;
     settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    settings.c_cflag = (settings.c_cflag & ~CSIZE) | CS7 | PARENB;
-    cooked = cooked && tcsetattr(fd, TCSANOW, &settings) == 0;
+    settings.c_cflag = (settings.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB | CRTSCTS;
+    cooked = cooked && cfsetspeed(&settings, B9600) == 0 && tcsetattr(fd, TCSANOW, &settings) == 0;
     ::close(fd);
     return cooked;
 }
@@ -58,6 +96,7 @@ bool CookTerminal(const QString& path) {
 
 Q_DECLARE_METATYPE(Reply)
 Q_DECLARE_METATYPE(std::optional<Reply>)
+Q_DECLARE_METATYPE(std::size_t)
 
 class TestSerialPort : public QObject {
     Q_OBJECT
@@ -221,8 +260,11 @@ private slots:
         QTest::newRow("echo, device silent") << true << std::optional<Reply>() << true << 0xD5;
         QTest::newRow("no echo, device silent") << false << std::optional<Reply>() << false << 0xEE;
         QTest::newRow("no echo, device answers") << false << std::optional(Answer({0x26})) << true << 0x26;
+        // Just inside and just outside the echo limit.
+        QTest::newRow("no echo, answer in time for the echo")
+            << false << std::optional(Answer({0x26}, EchoLimit - 100ms)) << true << 0x26;
         QTest::newRow("no echo, answer too late")
-            << false << std::optional(Answer({0x26}, 700ms)) << false << 0xEE;
+            << false << std::optional(Answer({0x26}, EchoLimit + 100ms)) << false << 0xEE;
     }
     void sendCommandNeedsAnEcho() {
         QFETCH(bool, echo);
@@ -250,10 +292,11 @@ private slots:
         const Bytes eight{1, 2, 3, 4, 5, 6, 7, 8};
         const Bytes seven(eight.begin(), eight.end() - 1);
         QTest::newRow("8 of 8") << Answer(eight) << true << 8;
-        QTest::newRow("8 of 8, late but in time") << Answer(eight, 100ms) << true << 8;
+        // Just inside and just outside the caller's limit.
+        QTest::newRow("8 of 8, late but in time") << Answer(eight, ReplyLimit - 60ms) << true << 8;
         QTest::newRow("7 of 8") << Answer(seven) << false << 7;
         QTest::newRow("none of 8") << Answer({}) << false << 0;
-        QTest::newRow("8 of 8 after the limit") << Answer(eight, 400ms) << false << 0;
+        QTest::newRow("8 of 8 just after the limit") << Answer(eight, ReplyLimit + 60ms) << false << 0;
     }
     void readNeedsEveryByteWithinTheLimit() {
         QFETCH(Reply, answer);
@@ -271,6 +314,76 @@ private slots:
             QCOMPARE(int{port.rxBuffer[i]}, i < bytesLanded ? i + 1 : 0xEE);
         }
         QVERIFY(port.IsOpen());
+    }
+
+    // Whatever the terminal was left with, Open leaves it at 19200 both ways,
+    // 8N1, no flow control, raw, with reads that never block.
+    void lineSettingsAfterOpen() {
+        PseudoTerminal terminal;
+        QVERIFY(!terminal.SlavePath().isEmpty());
+        QVERIFY(CookTerminal(terminal.SlavePath()));
+        CSerialPort port;
+        QVERIFY(port.Open(terminal.SlavePath()));
+
+        const std::optional<termios> settings = terminal.Settings();
+        QVERIFY(settings);
+        QCOMPARE(cfgetispeed(&*settings), speed_t{B19200});
+        QCOMPARE(cfgetospeed(&*settings), speed_t{B19200});
+        QCOMPARE(settings->c_cflag & CSIZE, tcflag_t{CS8});
+        QCOMPARE(settings->c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t{0});
+        QCOMPARE(settings->c_cflag & (CLOCAL | CREAD), tcflag_t{CLOCAL | CREAD});
+        QCOMPARE(settings->c_iflag & (IXON | IXOFF | IXANY), tcflag_t{0});
+        QCOMPARE(settings->c_iflag & (ISTRIP | ICRNL | INLCR | IGNCR | PARMRK), tcflag_t{0});
+        QCOMPARE(settings->c_oflag & OPOST, tcflag_t{0});
+        QCOMPARE(settings->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t{0});
+        QCOMPARE(int{settings->c_cc[VMIN]}, 1);
+        QCOMPARE(int{settings->c_cc[VTIME]}, 0);
+    }
+
+    // Counts are bytes on the wire: a count the protocols cannot mean must
+    // fail, not wrap into a smaller transfer that reports success.
+    void countsAboveOneByteAreRefused_data() {
+        QTest::addColumn<std::size_t>("count");
+        QTest::newRow("256") << std::size_t{256};
+        QTest::newRow("257") << std::size_t{257};
+        QTest::newRow("512") << std::size_t{512};
+        QTest::newRow("largest size") << std::numeric_limits<std::size_t>::max();
+    }
+    void countsAboveOneByteAreRefused() {
+        QFETCH(std::size_t, count);
+        simulator->SetResponder({});
+        CSerialPort port;
+        QVERIFY(port.Open(PortName()));
+        simulator->Inject({0x42});
+        std::this_thread::sleep_for(50ms);
+
+        port.rxBuffer.fill(0xEE);
+        QVERIFY(!port.Write(port.rxBuffer.data(), count));
+        QVERIFY(!port.Read(port.rxBuffer.data(), count, ReplyTimeoutMs));
+        QVERIFY(std::all_of(port.rxBuffer.begin(), port.rxBuffer.end(), [](auto b) { return b == 0xEE; }));
+        QVERIFY(!simulator->WaitForReceived(1, 100ms));
+
+        // The line was not touched: the waiting byte is still there.
+        QVERIFY(port.IsOpen());
+        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+        QCOMPARE(int{port.rxBuffer[0]}, 0x42);
+    }
+
+    void largestAndEmptyTransfers() {
+        simulator->SetResponder({});
+        CSerialPort port;
+        QVERIFY(port.Open(PortName()));
+        Bytes packet(CSerialPort::MaxTransfer);
+        std::iota(packet.begin(), packet.end(), std::uint8_t{1});
+        Bytes echo(packet.size(), 0);
+        QVERIFY(port.Write(packet.data(), packet.size()));
+        QVERIFY(port.Read(echo.data(), echo.size(), 1000));
+        QCOMPARE(echo, packet);
+
+        simulator->ClearReceived();
+        QVERIFY(port.Write(packet.data(), 0));
+        QVERIFY(port.Read(echo.data(), 0, 0));
+        QVERIFY(!simulator->WaitForReceived(1, 100ms));
     }
 
     void openDiscardsWhatWaitedOnTheLine() {

@@ -19,7 +19,8 @@ constexpr int Exchanges = 1000;
 constexpr std::uint8_t PacketSize = 24;
 constexpr std::uint8_t Acknowledgement = 0x01;
 constexpr int ReplyTimeoutMs = 2000;
-constexpr double ByteSeconds = 10.0 / CSerialPort::BaudRate;
+constexpr int LineBaud = 19200;
+constexpr double ByteSeconds = 10.0 / LineBaud;
 
 // Acknowledges every complete packet right after the echo of its last byte.
 devicesim::Responder PacketAcknowledger() {
@@ -71,7 +72,7 @@ int main() {
 
     const double wireSeconds = Exchanges * (PacketSize + 1) * ByteSeconds;
     std::printf("%d exchanges of %u bytes out, %u echoed, 1 acknowledged, at %d baud\n", Exchanges,
-                unsigned{PacketSize}, unsigned{PacketSize}, CSerialPort::BaudRate);
+                unsigned{PacketSize}, unsigned{PacketSize}, LineBaud);
     std::printf("measured  %.3f s\n", measured.count());
     std::printf("wire time %.3f s\n", wireSeconds);
     std::printf("ratio     %.4f\n", measured.count() / wireSeconds);

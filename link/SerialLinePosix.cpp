@@ -1,4 +1,4 @@
-#include "CSerialPort.h"
+#include "SerialLine.h"
 
 #include <cerrno>
 #include <chrono>
@@ -29,8 +29,8 @@ bool ConfigureLine(int fd) {
         return false;
     }
     cfmakeraw(&settings);
-    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
-    settings.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    settings.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
     settings.c_cflag |= CS8 | CLOCAL | CREAD;
     // VMIN 1 with a non-blocking descriptor: an empty queue reads as EAGAIN,
     // so a read of 0 bytes can only mean the device is gone.
@@ -86,25 +86,22 @@ WaitResult WaitFor(int fd, short events, const Clock::time_point* deadline) {
 
 } // namespace
 
-CSerialPort::CSerialPort() = default;
-
-CSerialPort::~CSerialPort() {
+SerialLine::~SerialLine() {
     Close();
 }
 
-QString CSerialPort::DeviceNameFor(const QString& comName) {
-    if (comName.startsWith(QLatin1Char('/'))) {
-        return comName;
+std::string SerialLine::DeviceNameFor(const std::string& portName) {
+    if (!portName.empty() && portName.front() == '/') {
+        return portName;
     }
-    return QStringLiteral("/dev/") + comName;
+    return "/dev/" + portName;
 }
 
-bool CSerialPort::Open(const QString& comName) {
+bool SerialLine::Open(const std::string& deviceName) {
     if (IsOpen()) {
         return false;
     }
-    const QByteArray path = DeviceNameFor(comName).toLocal8Bit();
-    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -114,7 +111,7 @@ bool CSerialPort::Open(const QString& comName) {
         ::close(fd);
         return false;
     }
-    portHandle = fd;
+    handle = fd;
     if (ioctl(fd, TIOCEXCL) != 0 || !ConfigureLine(fd)) {
         Close();
         return false;
@@ -124,36 +121,32 @@ bool CSerialPort::Open(const QString& comName) {
     return true;
 }
 
-void CSerialPort::Close() {
+void SerialLine::Close() {
     if (!IsOpen()) {
         return;
     }
-    const int fd = FdOf(portHandle);
+    const int fd = FdOf(handle);
     // Exclusive mode outlives the descriptor on some terminals (a
     // pseudo-terminal kept open elsewhere); clear it so the port can be
     // opened again.
     ioctl(fd, TIOCNXCL);
     flock(fd, LOCK_UN);
     ::close(fd);
-    portHandle = InvalidHandle;
+    handle = InvalidHandle;
 }
 
-bool CSerialPort::IsOpen() const {
-    return portHandle != InvalidHandle;
-}
-
-bool CSerialPort::Purge() {
+bool SerialLine::Purge() {
     if (!IsOpen()) {
         return false;
     }
-    return tcflush(FdOf(portHandle), TCIOFLUSH) == 0;
+    return tcflush(FdOf(handle), TCIOFLUSH) == 0;
 }
 
-bool CSerialPort::Read(std::uint8_t* destination, std::uint8_t count, int timeoutMs) {
+bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutMs) {
     if (!IsOpen()) {
         return false;
     }
-    const int fd = FdOf(portHandle);
+    const int fd = FdOf(handle);
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     std::size_t received = 0;
     while (received < count) {
@@ -178,11 +171,11 @@ bool CSerialPort::Read(std::uint8_t* destination, std::uint8_t count, int timeou
     return true;
 }
 
-bool CSerialPort::Write(const std::uint8_t* source, std::uint8_t count) {
+bool SerialLine::Write(const std::uint8_t* source, std::size_t count) {
     if (!IsOpen()) {
         return false;
     }
-    const int fd = FdOf(portHandle);
+    const int fd = FdOf(handle);
     std::size_t written = 0;
     while (written < count) {
         const ssize_t result = ::write(fd, source + written, count - written);
@@ -201,14 +194,4 @@ bool CSerialPort::Write(const std::uint8_t* source, std::uint8_t count) {
         }
     }
     return true;
-}
-
-bool CSerialPort::SendCommand(std::uint8_t command) {
-    if (!Purge()) {
-        return false;
-    }
-    if (!Write(&command, 1)) {
-        return false;
-    }
-    return Read(rxBuffer.data(), 1, EchoTimeoutMs);
 }

@@ -1,0 +1,15 @@
+#include "ComPortDevices.h"
+#include "PortSource.h"
+
+void SetupApiPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
+    std::vector<ComPortDevice> devices;
+    EnumerateComPortDevices(devices);
+    for (const ComPortDevice& device : devices) {
+        list.push_back(SSerInfo{QString::fromStdWString(device.interfacePath),
+                                QString::fromStdWString(device.friendlyName)});
+    }
+}
+
+std::unique_ptr<PortSource> MakeSystemPortSource() {
+    return std::make_unique<SetupApiPortSource>();
+}
