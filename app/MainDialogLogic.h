@@ -45,7 +45,8 @@ public:
     void FillEscFirmwareList(const QString& model);
 
     // Menu commands and buttons, on the window's thread.
-    void OnCommand(int commandId);
+    void OnCommand(CommandId commandId);
+    void OnCommand(ControlId buttonId);
     void OnDeviceEsc();
     void OnDeviceProgramCard();
     void OnDeviceFixMode();
@@ -60,10 +61,16 @@ public:
     ConnectionMonitor& Monitor() { return monitor; }
     bool EscModelChosen() const { return escModelChosen != 0; }
 
+    // The text colour of a row label: near-black while its row shows an
+    // identified device (or, for the model row, a chosen model), else yellow.
+    static TextColour RowLabelColourOf(ControlId labelId, DeviceMode mode, ConnectionState connection,
+                                       bool escModelChosen);
+
 private:
     void RefreshOnWindowThread();
     void SwitchDevice(DeviceMode mode);
-    void SelectByText(int listId, const QString& wanted);
+    void SelectByText(ControlId listId, const QString& wanted);
+    void ShowRowLabelColours();
 
     DialogView& view;
     UiBridge& bridge;
