@@ -5,6 +5,7 @@
 #include "ControlIds.h"
 #include "CxSkinButton.h"
 #include "DropDownCombo.h"
+#include "SystemMenu.h"
 #include "WindowLook.h"
 
 #include <QAbstractItemView>
@@ -146,8 +147,20 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
 }
 
 bool CZelvonarRirovaTARVOUSBLinkDlg::OnInitDialog() {
+    SystemMenu::AppendAboutItem(*this, QString::fromUtf8("\xE5\x85\xB3\xE4\xBA\x8E ") +
+                                           QString::fromLatin1(MainDialogLogic::Title) +
+                                           QStringLiteral("(&A)..."));
     setWindowIcon(Artwork::AppIcon());
     return logic.InitDialog();
+}
+
+bool CZelvonarRirovaTARVOUSBLinkDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (SystemMenu::IsAboutCommand(eventType, message)) {
+        RunCommand(CommandId::SystemAbout);
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::Teardown() {
