@@ -1,131 +1,220 @@
 #include "Artwork.h"
 
-#include "ControlIds.h"
+#include "WindowLook.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
 
 namespace {
 
-constexpr QSize IndicatorSize(143, 33);
-constexpr QSize ButtonSize(93, 33);
-constexpr QSize BackgroundSize(600, 505);
+using namespace WindowLook;
 
-const QColor Rim(196, 22, 28);
+const QColor Rim(200, 24, 30);
+const QColor FieldBorder(150, 150, 150);
+const QColor CaptionText(232, 235, 240);
+const QColor Yellow(255, 242, 0);
 
-QPixmap RoundedBox(QSize size, const QColor& top, const QColor& bottom, const QColor& rim) {
-    QPixmap pixmap(size);
+// A transparent canvas of a logical size with the pixels of the ratio.
+QPixmap Canvas(QSize logicalSize, qreal devicePixelRatio) {
+    QPixmap pixmap(logicalSize * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, size.height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3), 8, 8);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(rim, 2));
-    painter.drawPath(path);
     return pixmap;
 }
 
-QPixmap Button(const QString& word, bool lighter) {
-    const QColor top = lighter ? QColor(240, 90, 90) : QColor(214, 40, 40);
-    const QColor bottom = lighter ? QColor(206, 50, 50) : QColor(160, 18, 18);
-    QPixmap pixmap = RoundedBox(ButtonSize, top, bottom, QColor(110, 8, 8));
+QLinearGradient Vertical(const QRectF& area, const QColor& top, const QColor& bottom) {
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
+// A rounded box with a gradient, a soft highlight on its upper part and a rim.
+void GlossyBox(QPainter& painter, const QRectF& area, qreal radius, const QColor& top, const QColor& bottom,
+               int gloss, const QColor& rim, qreal rimWidth) {
+    QPainterPath shape;
+    shape.addRoundedRect(area, radius, radius);
+    painter.fillPath(shape, Vertical(area, top, bottom));
+    QPainterPath upper;
+    upper.addRect(area.adjusted(0, 0, 0, -area.height() * 0.55));
+    painter.fillPath(shape.intersected(upper), QColor(255, 255, 255, gloss));
+    painter.setPen(QPen(rim, rimWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+}
+
+QPixmap Indicator(bool active, qreal ratio) {
+    const QSize size = PlaceOf(ControlId::EscIndicator).size();
+    QPixmap pixmap = Canvas(size, ratio);
     QPainter painter(&pixmap);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+    if (active) {
+        GlossyBox(painter, area, 9, QColor(255, 240, 112), QColor(240, 194, 22), 70, Rim, 2);
+    } else {
+        GlossyBox(painter, area, 9, QColor(108, 113, 121), QColor(58, 62, 68), 34, Rim, 2);
+    }
+    return pixmap;
+}
+
+QPixmap Button(const QString& word, bool over, qreal ratio) {
+    const QSize size = PlaceOf(ControlId::ProgramCardSaveButton).size();
+    QPixmap pixmap = Canvas(size, ratio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.75, 0.75, -0.75, -0.75);
+    if (over) {
+        GlossyBox(painter, area, 7, QColor(250, 104, 92), QColor(206, 44, 38), 80, QColor(120, 10, 10), 1.5);
+    } else {
+        GlossyBox(painter, area, 7, QColor(224, 44, 40), QColor(146, 12, 14), 50, QColor(96, 6, 8), 1.5);
+    }
+    painter.setFont(ArtworkFont(15, true));
+    const QRectF textArea = QRectF(QPointF(0, 0), QSizeF(size));
+    painter.setPen(QColor(70, 0, 0, 170));
+    painter.drawText(textArea.translated(0, 1), Qt::AlignCenter, word);
     painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, word);
+    painter.drawText(textArea, Qt::AlignCenter, word);
     return pixmap;
 }
 
-void WhiteField(QPainter& painter, const QRect& place) {
-    painter.setPen(QPen(QColor(150, 150, 150), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(place, 4, 4);
+void WhiteBox(QPainter& painter, const QRect& area, qreal radius) {
+    painter.setPen(QPen(FieldBorder, 1));
+    painter.setBrush(PanelBackground);
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-void Caption(QPainter& painter, const QPoint& at, const QString& text) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(14);
-    font.setBold(true);
+void Title(QPainter& painter) {
+    const QRect band = TitleBand();
+    painter.fillRect(band, Vertical(band, QColor(14, 17, 22), QColor(34, 14, 18)));
+    // Slanted speed stripes at both ends of the band.
+    painter.setPen(Qt::NoPen);
+    for (int stripe = 0; stripe < 3; ++stripe) {
+        const qreal left = 18 + stripe * 14;
+        const QColor colour = stripe == 2 ? Yellow : Rim;
+        painter.setBrush(colour);
+        painter.drawPolygon(QPolygonF{{left + 16, 24.0}, {left + 24, 24.0}, {left + 8, 60.0}, {left, 60.0}});
+        const qreal right = band.width() - left - 24;
+        painter.drawPolygon(QPolygonF{{right + 16, 24.0}, {right + 24, 24.0}, {right + 8, 60.0}, {right, 60.0}});
+    }
+    painter.fillRect(QRect(0, band.bottom() - 3, band.width(), 3), Rim);
+    painter.fillRect(QRect(0, band.bottom() + 1, band.width(), 1), Yellow);
+
+    QFont font = ArtworkFont(26, true);
+    font.setItalic(true);
     painter.setFont(font);
-    painter.setPen(QColor(235, 235, 235));
-    painter.drawText(at, text);
+    painter.setPen(QColor(0, 0, 0, 150));
+    painter.drawText(band.translated(2, 2), Qt::AlignCenter, QStringLiteral("Zelvonar Zadere TARVO USB Zuda"));
+    painter.setPen(Qt::white);
+    painter.drawText(band, Qt::AlignCenter, QStringLiteral("Zelvonar Zadere TARVO USB Zuda"));
 }
 
-QPixmap Background() {
-    QPixmap pixmap(BackgroundSize);
+void Logo(QPainter& painter) {
+    const QRect band = LogoBand();
+    const QFont font = ArtworkFont(22, true);
+    const QString name = QStringLiteral("ZELVONAR ZADERE");
+    const int textWidth = QFontMetrics(font).horizontalAdvance(name);
+    const qreal emblemRadius = 20;
+    const qreal gap = 12;
+    const qreal left = (band.width() - (2 * emblemRadius + gap + textWidth)) / 2.0;
+    const QPointF centre(left + emblemRadius, band.center().y() + 0.5);
+
+    // A hexagon with a Z across it.
+    QPolygonF hexagon;
+    for (int corner = 0; corner < 6; ++corner) {
+        const qreal angle = (60.0 * corner + 30.0) * M_PI / 180.0;
+        hexagon << centre + QPointF(emblemRadius * std::cos(angle), emblemRadius * std::sin(angle));
+    }
+    painter.setPen(QPen(Yellow, 2));
+    painter.setBrush(Vertical(hexagon.boundingRect(), QColor(226, 40, 40), QColor(140, 12, 14)));
+    painter.drawPolygon(hexagon);
+    QPainterPath zed;
+    zed.moveTo(centre + QPointF(-8, -8));
+    zed.lineTo(centre + QPointF(8, -8));
+    zed.lineTo(centre + QPointF(-8, 8));
+    zed.lineTo(centre + QPointF(8, 8));
+    painter.setPen(QPen(Yellow, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(zed);
+
+    painter.setFont(font);
+    painter.setPen(QColor(236, 238, 242));
+    const QRectF textArea(centre.x() + emblemRadius + gap, band.top(), textWidth + 4, band.height());
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, name);
+}
+
+QPixmap Background(qreal ratio) {
+    QPixmap pixmap = Canvas(ClientSize, ratio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, BackgroundSize.height());
-    fill.setColorAt(0, QColor(38, 44, 52));
-    fill.setColorAt(1, QColor(16, 18, 22));
-    painter.fillRect(pixmap.rect(), fill);
+    const QRect whole(QPoint(0, 0), ClientSize);
+    painter.fillRect(whole, Vertical(whole, QColor(32, 40, 50), QColor(10, 13, 17)));
+    // A faint diagonal weave.
+    painter.setPen(QPen(QColor(255, 255, 255, 7), 1));
+    for (int x = -whole.height(); x < whole.width(); x += 6) {
+        painter.drawLine(QPointF(x, whole.height()), QPointF(x + whole.height(), 0));
+    }
 
-    QFont title(QStringLiteral("Liberation Sans"));
-    title.setPixelSize(30);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.setPen(QColor(255, 242, 0));
-    painter.drawText(QRect(0, 24, BackgroundSize.width(), 44), Qt::AlignCenter, QStringLiteral("TARVO USB Zuda"));
+    Title(painter);
 
-    Caption(painter, QPoint(250, 116), QStringLiteral("Version"));
-    WhiteField(painter, QRect(364, 98, 68, 26));
-    Caption(painter, QPoint(47, 160), QStringLiteral("Program Card firmware update"));
-    WhiteField(painter, QRect(206, 167, 228, 33));
-    Caption(painter, QPoint(47, 235), QStringLiteral("ESC model selection"));
-    WhiteField(painter, QRect(206, 242, 228, 33));
-    Caption(painter, QPoint(47, 305), QStringLiteral("ESC firmware update"));
-    WhiteField(painter, QRect(206, 312, 228, 33));
-    WhiteField(painter, QRect(58, 360, 475, 60));
+    painter.setFont(ArtworkFont(14, true));
+    painter.setPen(CaptionText);
+    painter.drawText(VersionCaption(), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Software version"));
+    WhiteBox(painter, VersionBox(), 4);
 
-    QFont logo(QStringLiteral("Liberation Sans"));
-    logo.setPixelSize(18);
-    logo.setItalic(true);
-    painter.setFont(logo);
-    painter.setPen(QColor(196, 22, 28));
-    painter.drawText(QRect(0, 450, BackgroundSize.width(), 40), Qt::AlignCenter, QStringLiteral("Zelvonar Zadere"));
+    for (const Row& row : Rows()) {
+        const QRect panel = RowPanel(row);
+        painter.setPen(QPen(QColor(255, 255, 255, 30), 1));
+        painter.setBrush(QColor(255, 255, 255, 12));
+        painter.drawRoundedRect(QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        const QRect caption = RowCaption(row);
+        painter.fillRect(QRect(caption.left() - 6, caption.top() + 3, 3, caption.height() - 6), Rim);
+        painter.setPen(CaptionText);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(row.caption));
+        WhiteBox(painter, FieldBox(row), 4);
+    }
+
+    WhiteBox(painter, StatusPanel(), 6);
+    Logo(painter);
     return pixmap;
 }
 
 } // namespace
 
-QPixmap Artwork::Picture(int pictureId) {
+QPixmap Artwork::Picture(PictureId pictureId, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     switch (pictureId) {
     case PictureId::Background:
-        return Background();
+        return Background(ratio);
     case PictureId::EscInactive:
     case PictureId::EscModelInitial:
     case PictureId::ProgramCardInactive:
-        return RoundedBox(IndicatorSize, QColor(150, 152, 156), QColor(96, 98, 102), Rim);
+        return Indicator(false, ratio);
     case PictureId::EscActive:
     case PictureId::ProgramCardActive:
     case PictureId::EscModelActive:
-        return RoundedBox(IndicatorSize, QColor(255, 236, 90), QColor(238, 196, 20), Rim);
+        return Indicator(true, ratio);
     case PictureId::EscSave:
     case PictureId::ProgramCardSave:
-        return Button(QStringLiteral("SAVE"), false);
+        return Button(QStringLiteral("SAVE"), false, ratio);
     case PictureId::ProgramCardSaveOver:
     case PictureId::EscSaveOver:
-        return Button(QStringLiteral("SAVE"), true);
+        return Button(QStringLiteral("SAVE"), true, ratio);
     case PictureId::SelectButton:
-        return Button(QStringLiteral("SELECT"), false);
+        return Button(QStringLiteral("SELECT"), false, ratio);
     case PictureId::SelectButtonOver:
-        return Button(QStringLiteral("SELECT"), true);
-    default:
-        return {};
+        return Button(QStringLiteral("SELECT"), true, ratio);
+    case PictureId::AppIcon:
+        break;
     }
+    return {};
 }
 
-// The application icon: a dark tile with the window's red rim and a yellow
-// bolt, drawn to the requested size so that every size is sharp.
+// Drawn on a 100 x 100 grid: a red tile with a chip and a yellow arrow going
+// into it, the firmware being written. Simple enough to read at 16 px.
 QPixmap Artwork::Icon(int pixelSize) {
     if (pixelSize <= 0) {
         return {};
@@ -134,27 +223,35 @@ QPixmap Artwork::Icon(int pixelSize) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixelSize / 64.0, pixelSize / 64.0);
+    painter.scale(pixelSize / 100.0, pixelSize / 100.0);
 
-    QLinearGradient tile(0, 0, 0, 64);
-    tile.setColorAt(0, QColor(38, 44, 52));
-    tile.setColorAt(1, QColor(16, 18, 22));
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
-    painter.fillPath(outline, tile);
-    painter.setPen(QPen(Rim, 4));
-    painter.drawPath(outline);
+    const QRectF tile(3, 3, 94, 94);
+    QPainterPath tileShape;
+    tileShape.addRoundedRect(tile, 20, 20);
+    painter.fillPath(tileShape, Vertical(tile, QColor(226, 44, 40), QColor(132, 10, 12)));
+    painter.setPen(QPen(QColor(80, 4, 6), 3));
+    painter.drawPath(tileShape);
 
-    QPainterPath bolt;
-    bolt.moveTo(37, 9);
-    bolt.lineTo(17, 36);
-    bolt.lineTo(30, 36);
-    bolt.lineTo(25, 55);
-    bolt.lineTo(47, 27);
-    bolt.lineTo(34, 27);
-    bolt.closeSubpath();
-    painter.setPen(QPen(QColor(238, 196, 20), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(255, 236, 90));
-    painter.drawPath(bolt);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(236, 238, 242));
+    for (int pin = 0; pin < 3; ++pin) {
+        const qreal y = 50 + pin * 12;
+        painter.drawRect(QRectF(16, y, 12, 6));
+        painter.drawRect(QRectF(72, y, 12, 6));
+    }
+    painter.setBrush(QColor(34, 38, 46));
+    painter.drawRoundedRect(QRectF(26, 42, 48, 42), 6, 6);
+
+    painter.setBrush(Yellow);
+    painter.setPen(QPen(QColor(90, 60, 0), 2));
+    painter.drawPolygon(QPolygonF{{42, 10}, {58, 10}, {58, 40}, {72, 40}, {50, 66}, {28, 40}, {42, 40}});
     return pixmap;
+}
+
+QIcon Artwork::AppIcon() {
+    QIcon icon;
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
+        icon.addPixmap(Icon(size));
+    }
+    return icon;
 }

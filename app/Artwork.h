@@ -1,15 +1,24 @@
 #pragma once
 
+#include "ControlIds.h"
+
+#include <QIcon>
 #include <QPixmap>
 
 // The window's pictures, drawn in code so that every one of them can be
-// reviewed and changed like any other source.
+// reviewed and changed like any other source. Sizes are logical pixels; a
+// picture drawn for a device pixel ratio of 2 has twice the pixels and the
+// same logical size, so it stays sharp on a high-density screen.
 namespace Artwork {
-// The picture with the given id, at its fixed size; a null pixmap for an
-// unknown id.
-QPixmap Picture(int pictureId);
 
-// The program's icon, square, with the given edge in pixels; used for the
-// desktop menu entry.
+// The picture with the given id at its fixed logical size; a null pixmap for
+// an id that is not a picture of the window (the icon has its own call).
+QPixmap Picture(PictureId pictureId, qreal devicePixelRatio = 1.0);
+
+// Icon 128, drawn for a square of pixelSize pixels.
 QPixmap Icon(int pixelSize);
+
+// Icon 128 at the usual icon sizes, for the window and the About box.
+QIcon AppIcon();
+
 } // namespace Artwork

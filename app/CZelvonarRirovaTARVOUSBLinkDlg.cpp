@@ -1,71 +1,24 @@
 #include "CZelvonarRirovaTARVOUSBLinkDlg.h"
 
 #include "Artwork.h"
+#include "CAboutDlg.h"
 #include "ControlIds.h"
 #include "CxSkinButton.h"
+#include "DropDownCombo.h"
+#include "SystemMenu.h"
+#include "WindowLook.h"
 
+#include <QAbstractItemView>
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
-namespace {
-
-struct Place {
-    int controlId;
-    QRect rect;
-};
-
-// Client-area pixels of every control.
-const Place Layout[] = {
-    {ControlId::VersionLabel, {368, 101, 60, 20}},
-    {ControlId::ProgramCardIndicator, {47, 167, 143, 33}},
-    {ControlId::EscModelIndicator, {47, 242, 143, 33}},
-    {ControlId::EscIndicator, {47, 312, 143, 33}},
-    {ControlId::ProgramCardStateLabel, {59, 175, 120, 20}},
-    {ControlId::EscModelLabel, {59, 250, 120, 20}},
-    {ControlId::EscStateLabel, {59, 320, 120, 20}},
-    {ControlId::StatusLabel, {63, 365, 465, 50}},
-    {ControlId::ProgramCardFirmwareCombo, {210, 171, 220, 5}},
-    {ControlId::EscModelCombo, {210, 247, 220, 5}},
-    {ControlId::EscFirmwareCombo, {210, 317, 220, 5}},
-    {ControlId::ProgramCardSaveButton, {453, 167, 93, 33}},
-    {ControlId::EscModelSelectButton, {453, 242, 93, 33}},
-    {ControlId::EscFirmwareSaveButton, {453, 312, 93, 33}},
-};
-
-struct Skin {
-    int buttonId;
-    int normal, down, over, disabled;
-};
-
-const Skin Skins[] = {
-    {ControlId::ProgramCardSaveButton, PictureId::ProgramCardSave, PictureId::ProgramCardSave,
-     PictureId::ProgramCardSaveOver, PictureId::ProgramCardSave},
-    {ControlId::EscModelSelectButton, PictureId::SelectButton, PictureId::SelectButton, PictureId::SelectButtonOver,
-     PictureId::SelectButton},
-    {ControlId::EscFirmwareSaveButton, PictureId::EscSave, PictureId::EscSave, PictureId::EscSaveOver,
-     PictureId::EscSave},
-};
-
-const QColor DarkText(1, 1, 0);
-const QColor YellowText(255, 242, 0);
-const QColor PanelText(8, 22, 29);
-
-QRect PlaceOf(int controlId) {
-    for (const Place& place : Layout) {
-        if (place.controlId == controlId) {
-            return place.rect;
-        }
-    }
-    return {};
-}
-
-} // namespace
+using WindowLook::FontRole;
 
 CZelvonarRirovaTARVOUSBLinkDlg::CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports, const QString& exeDirectory)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -73,9 +26,7 @@ CZelvonarRirovaTARVOUSBLinkDlg::CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports
       logic(*this, bridge, ports, exeDirectory) {
     setObjectName(QStringLiteral("mainDialog"));
     bridge.SetShutdownHook([this] { RejectOpenBoxes(); });
-    QFont dialogFont(QStringLiteral("Segoe UI"));
-    dialogFont.setPointSize(12);
-    setFont(dialogFont);
+    pictureScale = devicePixelRatioF();
     CreateMenus();
     CreateControls();
 }
@@ -95,90 +46,121 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateMenus() {
     AddMenuCommand(help, QStringLiteral("&About"), CommandId::HelpAbout, false);
 }
 
-QAction* CZelvonarRirovaTARVOUSBLinkDlg::AddMenuCommand(QMenu* menu, const QString& text, int commandId,
+QAction* CZelvonarRirovaTARVOUSBLinkDlg::AddMenuCommand(QMenu* menu, const QString& text, CommandId commandId,
                                                       bool checkable) {
     QAction* action = menu->addAction(text);
-    action->setData(commandId);
+    action->setData(IdNumber(commandId));
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, [this, commandId] { RunCommand(commandId); });
     actions[commandId] = action;
     return action;
 }
 
+QLabel* CZelvonarRirovaTARVOUSBLinkDlg::AddLabel(ControlId id, const char* name, const QString& text,
+                                                 Qt::Alignment alignment) {
+    auto* label = new QLabel(text, client);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("controlId", IdNumber(id));
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    labels[id] = label;
+    return label;
+}
+
+// Made row by row, so that Tab and a screen reader go through the window in
+// the order it is read: each row's indicator, label, list and button, then
+// the status line. A label made after its indicator lies on top of it.
 void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     background = new QLabel(client);
     background->setObjectName(QStringLiteral("background"));
 
-    struct StaticText {
-        int id;
-        const char* name;
-        const char* text;
-        Qt::Alignment alignment;
+    QLabel* version = AddLabel(ControlId::VersionLabel, "versionLabel", QStringLiteral("V3.1"), Qt::AlignCenter);
+    version->setAccessibleDescription(QStringLiteral("Software version"));
+
+    struct RowNames {
+        const char* indicator;
+        const char* label;
+        const char* list;
+        const char* button;
+        const char* labelText;
     };
-    const StaticText statics[] = {
-        {ControlId::VersionLabel, "versionLabel", "V3.1", Qt::AlignCenter},
-        {ControlId::ProgramCardIndicator, "programCardIndicator", "", Qt::AlignLeft},
-        {ControlId::EscModelIndicator, "escModelIndicator", "", Qt::AlignLeft},
-        {ControlId::EscIndicator, "escIndicator", "", Qt::AlignLeft},
-        {ControlId::ProgramCardStateLabel, "programCardStateLabel", "Disconnected", Qt::AlignHCenter | Qt::AlignTop},
-        {ControlId::EscModelLabel, "escModelLabel", "None Selected", Qt::AlignHCenter | Qt::AlignTop},
-        {ControlId::EscStateLabel, "escStateLabel", "Disconnected", Qt::AlignHCenter | Qt::AlignTop},
-        {ControlId::StatusLabel, "statusLabel", "Status Message", Qt::AlignLeft | Qt::AlignTop},
+    const RowNames names[] = {
+        {"programCardIndicator", "programCardStateLabel", "programCardFirmwareCombo", "programCardSaveButton",
+         "Disconnected"},
+        {"escModelIndicator", "escModelLabel", "escModelCombo", "escModelSelectButton", "None Selected"},
+        {"escIndicator", "escStateLabel", "escFirmwareCombo", "escFirmwareSaveButton", "Disconnected"},
     };
-    for (const StaticText& entry : statics) {
-        auto* label = new QLabel(QString::fromLatin1(entry.text), client);
-        label->setObjectName(QString::fromLatin1(entry.name));
-        label->setProperty("controlId", entry.id);
-        label->setAlignment(entry.alignment);
-        labels[entry.id] = label;
+    const auto rows = WindowLook::Rows();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const WindowLook::Row& row = rows[index];
+        const RowNames& name = names[index];
+        const QString caption = QString::fromLatin1(row.caption);
+
+        QLabel* indicator = AddLabel(row.indicator, name.indicator, QString(), Qt::AlignLeft);
+        indicator->setAccessibleName(caption);
+        // The row label is read against its indicator picture: nothing is
+        // painted behind its text.
+        QLabel* label = AddLabel(row.label, name.label, QString::fromLatin1(name.labelText),
+                                 Qt::AlignHCenter | Qt::AlignTop);
+        label->setAutoFillBackground(false);
+        label->setAccessibleDescription(caption);
+
+        auto* combo = new DropDownCombo(client);
+        combo->setObjectName(QString::fromLatin1(name.list));
+        combo->setProperty("controlId", IdNumber(row.list));
+        combo->setAccessibleName(QString::fromLatin1(row.listName));
+        combo->setCurrentIndex(-1);
+        combos[row.list] = combo;
+
+        auto* button = new CxSkinButton(client);
+        button->setObjectName(QString::fromLatin1(name.button));
+        button->setProperty("controlId", IdNumber(row.button));
+        button->setAccessibleName(QString::fromLatin1(row.buttonName));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, id = row.button] { logic.OnCommand(id); });
+        buttons[row.button] = button;
     }
-    labels[ControlId::StatusLabel]->setWordWrap(true);
+    // The default button, as in the template; it also starts with the focus,
+    // so no list shows a text cursor over its prompt.
+    buttons[ControlId::ProgramCardSaveButton]->setDefault(true);
+    buttons[ControlId::ProgramCardSaveButton]->setFocus();
+
+    QLabel* status = AddLabel(ControlId::StatusLabel, "statusLabel", QStringLiteral("Status Message"),
+                              Qt::AlignLeft | Qt::AlignTop);
+    status->setWordWrap(true);
+    status->setAccessibleDescription(QStringLiteral("Status"));
+
+    // Dark text on the white of the version box and the status panel.
+    for (QLabel* panel : {version, status}) {
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::WindowText, WindowLook::ToQColor(WindowLook::PanelText));
+        colours.setColor(QPalette::Window, WindowLook::PanelBackground);
+        panel->setPalette(colours);
+        panel->setAutoFillBackground(true);
+    }
+
     ShowPicture(ControlId::ProgramCardIndicator, PictureId::ProgramCardInactive);
     ShowPicture(ControlId::EscModelIndicator, PictureId::EscModelInitial);
     ShowPicture(ControlId::EscIndicator, PictureId::EscInactive);
-    // The row labels lie on their indicator pictures.
-    for (int id : {ControlId::ProgramCardStateLabel, ControlId::EscModelLabel, ControlId::EscStateLabel}) {
-        labels[id]->raise();
-    }
-
-    const std::pair<int, const char*> lists[] = {
-        {ControlId::ProgramCardFirmwareCombo, "programCardFirmwareCombo"},
-        {ControlId::EscModelCombo, "escModelCombo"},
-        {ControlId::EscFirmwareCombo, "escFirmwareCombo"},
-    };
-    for (const auto& [id, name] : lists) {
-        auto* combo = new QComboBox(client);
-        combo->setObjectName(QString::fromLatin1(name));
-        combo->setProperty("controlId", id);
-        combo->setEditable(true);
-        // Typed text is never read and never becomes an item.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCurrentIndex(-1);
-        combos[id] = combo;
-    }
-
-    const std::pair<int, const char*> pushButtons[] = {
-        {ControlId::ProgramCardSaveButton, "programCardSaveButton"},
-        {ControlId::EscModelSelectButton, "escModelSelectButton"},
-        {ControlId::EscFirmwareSaveButton, "escFirmwareSaveButton"},
-    };
-    for (const auto& [id, name] : pushButtons) {
-        auto* button = new CxSkinButton(client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setProperty("controlId", id);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, id = id] { RunCommand(id); });
-        buttons[id] = button;
-    }
-    buttons[ControlId::ProgramCardSaveButton]->setDefault(true);
-    UpdateLabelColours();
 }
 
 bool CZelvonarRirovaTARVOUSBLinkDlg::OnInitDialog() {
-    setWindowIcon(QIcon(Artwork::Picture(PictureId::EscActive)));
+    SystemMenu::AppendAboutItem(*this, QString::fromUtf8("\xE5\x85\xB3\xE4\xBA\x8E ") +
+                                           QString::fromLatin1(MainDialogLogic::Title) +
+                                           QStringLiteral("(&A)..."));
+    setWindowIcon(Artwork::AppIcon());
     return logic.InitDialog();
+}
+
+bool CZelvonarRirovaTARVOUSBLinkDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (SystemMenu::IsAboutCommand(eventType, message)) {
+        RunCommand(CommandId::SystemAbout);
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::Teardown() {
@@ -198,17 +180,45 @@ void CZelvonarRirovaTARVOUSBLinkDlg::done(int result) {
     QDialog::done(result);
 }
 
-QAction* CZelvonarRirovaTARVOUSBLinkDlg::MenuAction(int commandId) const {
+void CZelvonarRirovaTARVOUSBLinkDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!watchingScreen && windowHandle()) {
+        watchingScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { RedrawPicturesIfScaleChanged(); });
+    }
+    RedrawPicturesIfScaleChanged();
+}
+
+// On a screen of another density the pictures are drawn again for its pixels;
+// their logical size, and so the layout, stays.
+void CZelvonarRirovaTARVOUSBLinkDlg::RedrawPicturesIfScaleChanged() {
+    const qreal scale = devicePixelRatioF();
+    if (qFuzzyCompare(scale, pictureScale)) {
+        return;
+    }
+    pictureScale = scale;
+    if (backgroundShown) {
+        DrawBackground();
+    }
+    for (const auto& [indicator, picture] : std::map(shownPictures)) {
+        ShowPicture(indicator, picture);
+    }
+    if (skinsApplied) {
+        DrawButtonSkins();
+    }
+}
+
+QAction* CZelvonarRirovaTARVOUSBLinkDlg::MenuAction(CommandId commandId) const {
     const auto found = actions.find(commandId);
     return found == actions.end() ? nullptr : found->second;
 }
 
-int CZelvonarRirovaTARVOUSBLinkDlg::ShownPicture(int indicatorId) const {
+PictureId CZelvonarRirovaTARVOUSBLinkDlg::ShownPicture(ControlId indicatorId) const {
     const auto found = shownPictures.find(indicatorId);
-    return found == shownPictures.end() ? 0 : found->second;
+    return found == shownPictures.end() ? PictureId{} : found->second;
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::RunCommand(int commandId) {
+void CZelvonarRirovaTARVOUSBLinkDlg::RunCommand(CommandId commandId) {
     logic.OnCommand(commandId);
     // A checkable action flips its own mark when triggered; the marks follow
     // the logic's word alone.
@@ -219,12 +229,12 @@ void CZelvonarRirovaTARVOUSBLinkDlg::RunCommand(int commandId) {
     }
 }
 
-QComboBox* CZelvonarRirovaTARVOUSBLinkDlg::Combo(int listId) const {
+QComboBox* CZelvonarRirovaTARVOUSBLinkDlg::Combo(ControlId listId) const {
     const auto found = combos.find(listId);
     return found == combos.end() ? nullptr : found->second;
 }
 
-QLabel* CZelvonarRirovaTARVOUSBLinkDlg::Label(int controlId) const {
+QLabel* CZelvonarRirovaTARVOUSBLinkDlg::Label(ControlId controlId) const {
     const auto found = labels.find(controlId);
     return found == labels.end() ? nullptr : found->second;
 }
@@ -232,39 +242,42 @@ QLabel* CZelvonarRirovaTARVOUSBLinkDlg::Label(int controlId) const {
 void CZelvonarRirovaTARVOUSBLinkDlg::SetWindowTitle(const QString& title) { setWindowTitle(title); }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::CreateFonts() {
-    // Arial's metrics; Liberation Sans stands in where Arial is not installed.
-    for (QFont* font : {&labelFont, &comboFont}) {
-        *font = QFont(QStringLiteral("Arial"));
-        font->setStyleHint(QFont::SansSerif);
-        font->setWeight(QFont::Normal);
-    }
-    labelFont.setPixelSize(16);
-    comboFont.setPixelSize(15);
+    labelFont = WindowLook::LabelFont();
+    comboFont = WindowLook::ComboFont();
 }
 
+void CZelvonarRirovaTARVOUSBLinkDlg::DrawBackground() {
+    background->setPixmap(Artwork::Picture(PictureId::Background, pictureScale));
+    backgroundShown = true;
+}
+
+// The client area below the menu bar is exactly the background's logical
+// size, whatever the frame and the menu bar take.
 void CZelvonarRirovaTARVOUSBLinkDlg::ApplyWindowSizeAndBackground() {
-    const QPixmap picture = Artwork::Picture(PictureId::Background);
-    background->setPixmap(picture);
-    background->setGeometry(0, 0, picture.width(), picture.height());
+    const QSize size = WindowLook::ClientSize;
+    DrawBackground();
+    background->setGeometry(QRect(QPoint(0, 0), size));
     background->lower();
     const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, picture.width(), menuHeight);
-    client->setGeometry(0, menuHeight, picture.width(), picture.height());
-    setFixedSize(picture.width(), picture.height() + menuHeight);
+    menuBar->setGeometry(0, 0, size.width(), menuHeight);
+    client->setGeometry(0, menuHeight, size.width(), size.height());
+    setFixedSize(size.width(), size.height() + menuHeight);
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::ApplyControlLayout() {
-    for (int id : {ControlId::VersionLabel, ControlId::ProgramCardStateLabel, ControlId::EscModelLabel,
-                   ControlId::EscStateLabel}) {
-        labels[id]->setFont(labelFont);
-    }
-    for (const auto& [id, combo] : combos) {
-        combo->setFont(comboFont);
-    }
-    for (const Place& place : Layout) {
-        if (QLabel* label = Label(place.controlId)) {
+    for (const WindowLook::ControlPlace& place : WindowLook::Layout()) {
+        if (QLabel* label = Label(place.control)) {
+            if (place.font == FontRole::Label) {
+                label->setFont(labelFont);
+            } else if (place.font == FontRole::Dialog) {
+                label->setFont(WindowLook::DialogFont());
+            }
             label->setGeometry(place.rect);
-        } else if (QComboBox* combo = Combo(place.controlId)) {
+        } else if (QComboBox* combo = Combo(place.control)) {
+            combo->setFont(comboFont);
+            // The opened list is a window of its own and takes no font from
+            // the field.
+            combo->view()->setFont(comboFont);
             // The given height counts the opened list too; the field takes
             // its own height from the font.
             combo->setGeometry(place.rect.x(), place.rect.y(), place.rect.width(), combo->sizeHint().height());
@@ -272,42 +285,58 @@ void CZelvonarRirovaTARVOUSBLinkDlg::ApplyControlLayout() {
     }
 }
 
+void CZelvonarRirovaTARVOUSBLinkDlg::DrawButtonSkins() {
+    for (const WindowLook::ButtonSkin& skin : WindowLook::Skins()) {
+        buttons[skin.button]->SetBitmaps(
+            Artwork::Picture(skin.normal, pictureScale), Artwork::Picture(skin.down, pictureScale),
+            Artwork::Picture(skin.over, pictureScale), Artwork::Picture(skin.disabled, pictureScale));
+        buttons[skin.button]->update();
+    }
+    skinsApplied = true;
+}
+
 void CZelvonarRirovaTARVOUSBLinkDlg::ApplyButtonSkins() {
-    for (const Skin& skin : Skins) {
-        CxSkinButton* button = buttons[skin.buttonId];
-        button->SetBitmaps(Artwork::Picture(skin.normal), Artwork::Picture(skin.down), Artwork::Picture(skin.over),
-                           Artwork::Picture(skin.disabled));
-        button->setGeometry(PlaceOf(skin.buttonId));
+    DrawButtonSkins();
+    for (const WindowLook::ButtonSkin& skin : WindowLook::Skins()) {
+        buttons[skin.button]->setGeometry(WindowLook::PlaceOf(skin.button));
     }
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::SetControlText(int controlId, const QString& text) {
+void CZelvonarRirovaTARVOUSBLinkDlg::SetControlText(ControlId controlId, const QString& text) {
     if (QLabel* label = Label(controlId)) {
         label->setText(text);
-        UpdateLabelColours();
     } else if (QComboBox* combo = Combo(controlId)) {
         combo->setEditText(text);
-        // Show a prompt from its start even when it is wider than the field.
+        // Show the text from its start even when it is wider than the field.
         combo->lineEdit()->setCursorPosition(0);
     }
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::ShowPicture(int indicatorId, int pictureId) {
+void CZelvonarRirovaTARVOUSBLinkDlg::ShowPicture(ControlId indicatorId, PictureId pictureId) {
     if (QLabel* indicator = Label(indicatorId)) {
-        indicator->setPixmap(Artwork::Picture(pictureId));
+        indicator->setPixmap(Artwork::Picture(pictureId, pictureScale));
+        indicator->setAccessibleDescription(WindowLook::IsActiveIndicator(pictureId) ? QStringLiteral("active")
+                                                                                     : QStringLiteral("inactive"));
         shownPictures[indicatorId] = pictureId;
-        UpdateLabelColours();
     }
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::ResetContent(int listId) {
+void CZelvonarRirovaTARVOUSBLinkDlg::SetLabelColour(ControlId labelId, TextColour colour) {
+    if (QLabel* label = Label(labelId)) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, WindowLook::ToQColor(colour));
+        label->setPalette(colours);
+    }
+}
+
+void CZelvonarRirovaTARVOUSBLinkDlg::ResetContent(ControlId listId) {
     if (QComboBox* combo = Combo(listId)) {
         combo->clear();
         combo->setEditText(QString());
     }
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::AddString(int listId, const QString& text) {
+void CZelvonarRirovaTARVOUSBLinkDlg::AddString(ControlId listId, const QString& text) {
     QComboBox* combo = Combo(listId);
     if (!combo) {
         return;
@@ -320,36 +349,38 @@ void CZelvonarRirovaTARVOUSBLinkDlg::AddString(int listId, const QString& text) 
     if (combo->currentIndex() != selected) {
         combo->setCurrentIndex(selected);
         combo->setEditText(field);
+        combo->lineEdit()->setCursorPosition(0);
     }
 }
 
-int CZelvonarRirovaTARVOUSBLinkDlg::ItemCount(int listId) {
+int CZelvonarRirovaTARVOUSBLinkDlg::ItemCount(ControlId listId) {
     QComboBox* combo = Combo(listId);
     return combo ? combo->count() : 0;
 }
 
-QString CZelvonarRirovaTARVOUSBLinkDlg::ItemText(int listId, int index) {
+QString CZelvonarRirovaTARVOUSBLinkDlg::ItemText(ControlId listId, int index) {
     QComboBox* combo = Combo(listId);
     return combo ? combo->itemText(index) : QString();
 }
 
-int CZelvonarRirovaTARVOUSBLinkDlg::SelectedIndex(int listId) {
+int CZelvonarRirovaTARVOUSBLinkDlg::SelectedIndex(ControlId listId) {
     QComboBox* combo = Combo(listId);
     return combo ? combo->currentIndex() : -1;
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::SetCurrentSelection(int listId, int index) {
+void CZelvonarRirovaTARVOUSBLinkDlg::SetCurrentSelection(ControlId listId, int index) {
     if (QComboBox* combo = Combo(listId)) {
         combo->setCurrentIndex(index);
         if (index < 0) {
             combo->setEditText(QString());
         }
+        combo->lineEdit()->setCursorPosition(0);
     }
 }
 
-bool CZelvonarRirovaTARVOUSBLinkDlg::IsMenuChecked(int commandId) { return menuChecks[commandId]; }
+bool CZelvonarRirovaTARVOUSBLinkDlg::IsMenuChecked(CommandId commandId) { return menuChecks[commandId]; }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::SetMenuChecked(int commandId, bool checked) {
+void CZelvonarRirovaTARVOUSBLinkDlg::SetMenuChecked(CommandId commandId, bool checked) {
     menuChecks[commandId] = checked;
     if (QAction* action = MenuAction(commandId)) {
         action->setChecked(checked);
@@ -400,36 +431,8 @@ void CZelvonarRirovaTARVOUSBLinkDlg::RejectOpenBoxes() {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::ShowAboutBox() {
-    QMessageBox about(QMessageBox::Information, QStringLiteral("About ") + QString::fromLatin1(MainDialogLogic::Title),
-                      QString::fromLatin1(MainDialogLogic::Title) + QStringLiteral(", version 1.0\nDatabase : ") +
-                          logic.State().catalogueVersion,
-                      QMessageBox::Ok, this);
+    CAboutDlg about(logic.State().catalogueVersion, this);
     about.exec();
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::EndDialog() { accept(); }
-
-QColor CZelvonarRirovaTARVOUSBLinkDlg::LabelTextColour(int labelId) const {
-    const LinkState& state = logic.State();
-    const bool identified = state.connectionState == ConnectionState::Device;
-    switch (labelId) {
-    case ControlId::ProgramCardStateLabel:
-        return identified && state.deviceMode == DeviceMode::ProgramCard ? DarkText : YellowText;
-    case ControlId::EscModelLabel:
-        return logic.EscModelChosen() ? DarkText : YellowText;
-    case ControlId::EscStateLabel:
-        return identified && state.deviceMode == DeviceMode::Esc ? DarkText : YellowText;
-    default:
-        return PanelText;
-    }
-}
-
-void CZelvonarRirovaTARVOUSBLinkDlg::UpdateLabelColours() {
-    for (int id : {ControlId::ProgramCardStateLabel, ControlId::EscModelLabel, ControlId::EscStateLabel}) {
-        labels[id]->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(LabelTextColour(id).name()));
-    }
-    for (int id : {ControlId::VersionLabel, ControlId::StatusLabel}) {
-        labels[id]->setStyleSheet(QStringLiteral("color: %1; background: white;").arg(PanelText.name()));
-    }
-}

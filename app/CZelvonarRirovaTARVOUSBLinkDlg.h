@@ -9,18 +9,21 @@
 #include <QPointer>
 
 #include <map>
+#include <vector>
 
 class CxSkinButton;
 class PortSource;
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QMessageBox;
 
 // The main window: a fixed-size dialog of three rows and a status line over
 // a background picture, with the File, Device and Help menus. Its behaviour
-// lives in MainDialogLogic; this class draws and forwards.
+// lives in MainDialogLogic and its look in WindowLook and Artwork; this class
+// makes the widgets and carries out what the logic asks of the window.
 class CZelvonarRirovaTARVOUSBLinkDlg : public QDialog, public DialogView {
 public:
     CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports, const QString& exeDirectory);
@@ -34,10 +37,11 @@ public:
 
     MainDialogLogic& Logic() { return logic; }
     UiBridge& Bridge() { return bridge; }
-    QMenuBar* MenuBar() const { return menuBar; }
-    QAction* MenuAction(int commandId) const;
-    int ShownPicture(int indicatorId) const;
-    QColor LabelTextColour(int labelId) const;
+    QAction* MenuAction(CommandId commandId) const;
+    // The picture an indicator shows, for tests and the screenshots.
+    PictureId ShownPicture(ControlId indicatorId) const;
+    // The device pixel ratio the pictures were last drawn for.
+    qreal PictureScale() const { return pictureScale; }
 
     // DialogView
     void SetWindowTitle(const QString& title) override;
@@ -45,16 +49,17 @@ public:
     void ApplyWindowSizeAndBackground() override;
     void ApplyControlLayout() override;
     void ApplyButtonSkins() override;
-    void SetControlText(int controlId, const QString& text) override;
-    void ShowPicture(int indicatorId, int pictureId) override;
-    void ResetContent(int listId) override;
-    void AddString(int listId, const QString& text) override;
-    int ItemCount(int listId) override;
-    QString ItemText(int listId, int index) override;
-    int SelectedIndex(int listId) override;
-    void SetCurrentSelection(int listId, int index) override;
-    bool IsMenuChecked(int commandId) override;
-    void SetMenuChecked(int commandId, bool checked) override;
+    void SetControlText(ControlId controlId, const QString& text) override;
+    void ShowPicture(ControlId indicatorId, PictureId pictureId) override;
+    void SetLabelColour(ControlId labelId, TextColour colour) override;
+    void ResetContent(ControlId listId) override;
+    void AddString(ControlId listId, const QString& text) override;
+    int ItemCount(ControlId listId) override;
+    QString ItemText(ControlId listId, int index) override;
+    int SelectedIndex(ControlId listId) override;
+    void SetCurrentSelection(ControlId listId, int index) override;
+    bool IsMenuChecked(CommandId commandId) override;
+    void SetMenuChecked(CommandId commandId, bool checked) override;
     MessageAnswer MessageBox(const QString& text, const QString& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void ShowAboutBox() override;
@@ -62,28 +67,39 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
 private:
-    void CreateControls();
     void CreateMenus();
-    QAction* AddMenuCommand(class QMenu* menu, const QString& text, int commandId, bool checkable);
-    void RunCommand(int commandId);
-    void UpdateLabelColours();
+    QAction* AddMenuCommand(QMenu* menu, const QString& text, CommandId commandId, bool checkable);
+    void CreateControls();
+    QLabel* AddLabel(ControlId id, const char* name, const QString& text, Qt::Alignment alignment);
+    void RunCommand(CommandId commandId);
+    void DrawBackground();
+    void DrawButtonSkins();
+    void RedrawPicturesIfScaleChanged();
     void RejectOpenBoxes();
-    QComboBox* Combo(int listId) const;
-    QLabel* Label(int controlId) const;
+    QComboBox* Combo(ControlId listId) const;
+    QLabel* Label(ControlId controlId) const;
 
     UiBridge bridge;
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr;
     QLabel* background = nullptr;
-    std::map<int, QLabel*> labels;
-    std::map<int, QComboBox*> combos;
-    std::map<int, CxSkinButton*> buttons;
-    std::map<int, int> shownPictures;
-    std::map<int, QAction*> actions;
-    std::map<int, bool> menuChecks;
+    std::map<ControlId, QLabel*> labels;
+    std::map<ControlId, QComboBox*> combos;
+    std::map<ControlId, CxSkinButton*> buttons;
+    std::map<ControlId, PictureId> shownPictures;
+    std::map<CommandId, QAction*> actions;
+    std::map<CommandId, bool> menuChecks;
     std::vector<QPointer<QMessageBox>> openBoxes;
     QFont labelFont;
     QFont comboFont;
+    qreal pictureScale = 1.0;
+    bool backgroundShown = false;
+    bool skinsApplied = false;
+    bool watchingScreen = false;
     MainDialogLogic logic;
 };

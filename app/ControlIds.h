@@ -2,45 +2,53 @@
 
 // Identifiers of the main window's controls, menu commands and pictures.
 // They are the numbers every part of the window agrees on, so that the
-// window's logic can name a control without knowing how it is drawn.
-namespace ControlId {
-inline constexpr int ProgramCardStateLabel = 1000;
-inline constexpr int VersionLabel = 1001;
-inline constexpr int EscModelLabel = 1002;
-inline constexpr int EscStateLabel = 1003;
-inline constexpr int StatusLabel = 1004;
-inline constexpr int ProgramCardFirmwareCombo = 1005;
-inline constexpr int EscModelCombo = 1006;
-inline constexpr int EscFirmwareCombo = 1007;
-inline constexpr int ProgramCardIndicator = 1008;
-inline constexpr int EscModelIndicator = 1009;
-inline constexpr int EscIndicator = 1010;
-inline constexpr int ProgramCardSaveButton = 1011;
-inline constexpr int EscModelSelectButton = 1012;
-inline constexpr int EscFirmwareSaveButton = 3;
-} // namespace ControlId
+// window's logic can name a control without knowing how it is drawn. Each
+// kind is its own type: a picture id can never be passed where a control is
+// meant.
+enum class ControlId : int {
+    ProgramCardStateLabel = 1000,
+    VersionLabel = 1001,
+    EscModelLabel = 1002,
+    EscStateLabel = 1003,
+    StatusLabel = 1004,
+    ProgramCardFirmwareCombo = 1005,
+    EscModelCombo = 1006,
+    EscFirmwareCombo = 1007,
+    ProgramCardIndicator = 1008,
+    EscModelIndicator = 1009,
+    EscIndicator = 1010,
+    ProgramCardSaveButton = 1011,
+    EscModelSelectButton = 1012,
+    EscFirmwareSaveButton = 3,
+};
 
-namespace CommandId {
-inline constexpr int SystemAbout = 0x0010;
-inline constexpr int FileExit = 32772;
-inline constexpr int DeviceEsc = 32774;
-inline constexpr int DeviceProgramCard = 32775;
-inline constexpr int DeviceFixMode = 32776;
-inline constexpr int HelpAbout = 32778;
-} // namespace CommandId
+enum class CommandId : int {
+    SystemAbout = 0x0010,
+    FileExit = 32772,
+    DeviceEsc = 32774,
+    DeviceProgramCard = 32775,
+    DeviceFixMode = 32776,
+    HelpAbout = 32778,
+};
 
-namespace PictureId {
-inline constexpr int Background = 129;
-inline constexpr int EscInactive = 133;
-inline constexpr int EscModelInitial = 134;
-inline constexpr int ProgramCardInactive = 135;
-inline constexpr int EscActive = 136;
-inline constexpr int ProgramCardActive = 138;
-inline constexpr int EscSave = 139;
-inline constexpr int SelectButton = 140;
-inline constexpr int ProgramCardSave = 141;
-inline constexpr int EscModelActive = 142;
-inline constexpr int ProgramCardSaveOver = 143;
-inline constexpr int EscSaveOver = 144;
-inline constexpr int SelectButtonOver = 145;
-} // namespace PictureId
+enum class PictureId : int {
+    AppIcon = 128,
+    Background = 129,
+    EscInactive = 133,
+    EscModelInitial = 134,
+    ProgramCardInactive = 135,
+    EscActive = 136,
+    ProgramCardActive = 138,
+    EscSave = 139,
+    SelectButton = 140,
+    ProgramCardSave = 141,
+    EscModelActive = 142,
+    ProgramCardSaveOver = 143,
+    EscSaveOver = 144,
+    SelectButtonOver = 145,
+};
+
+// The number behind an id, for logs and for the toolkit's integer slots.
+constexpr int IdNumber(ControlId id) { return static_cast<int>(id); }
+constexpr int IdNumber(CommandId id) { return static_cast<int>(id); }
+constexpr int IdNumber(PictureId id) { return static_cast<int>(id); }

@@ -59,6 +59,7 @@ void MainDialogLogic::BuildUserInterface() {
     view.SetControlText(ControlId::EscFirmwareCombo, SelectEscFirmwarePrompt);
     view.SetControlText(ControlId::StatusLabel, SelectDevicePrompt);
     view.ApplyButtonSkins();
+    ShowRowLabelColours();
     for (const QString& file : catalogue.ListProgramCardFirmware()) {
         view.AddString(ControlId::ProgramCardFirmwareCombo, file);
     }
@@ -118,6 +119,7 @@ void MainDialogLogic::RefreshOnWindowThread() {
         }
         view.ShowPicture(ControlId::EscIndicator, PictureId::EscActive);
         view.SetControlText(ControlId::EscStateLabel, found.firmwareName);
+        ShowRowLabelColours();
         view.SetControlText(ControlId::StatusLabel, QStringLiteral("Please Select ESC Firmware"));
         return;
     case DeviceMode::ProgramCard:
@@ -129,6 +131,7 @@ void MainDialogLogic::RefreshOnWindowThread() {
         SelectByText(ControlId::ProgramCardFirmwareCombo, found.firmwareFileName);
         view.ShowPicture(ControlId::ProgramCardIndicator, PictureId::ProgramCardActive);
         view.SetControlText(ControlId::ProgramCardStateLabel, found.firmwareName);
+        ShowRowLabelColours();
         view.SetControlText(ControlId::StatusLabel, QStringLiteral("Please Select Program Card Firmware"));
         return;
     }
@@ -136,7 +139,7 @@ void MainDialogLogic::RefreshOnWindowThread() {
 
 // Exact, case-sensitive, first match; the count is read again before each
 // item. Without a match the selection stays as it was.
-void MainDialogLogic::SelectByText(int listId, const QString& wanted) {
+void MainDialogLogic::SelectByText(ControlId listId, const QString& wanted) {
     for (int index = 0; index < view.ItemCount(listId); ++index) {
         if (view.ItemText(listId, index) == wanted) {
             view.SetCurrentSelection(listId, index);
@@ -154,6 +157,7 @@ QString MainDialogLogic::ReadEscModelSelection() {
     escModelChosen = 1;
     view.ShowPicture(ControlId::EscModelIndicator, PictureId::EscModelActive);
     view.SetControlText(ControlId::EscModelLabel, model);
+    ShowRowLabelColours();
     return model;
 }
 
@@ -167,6 +171,7 @@ void MainDialogLogic::ResetEscDisplay() {
     view.SetControlText(ControlId::EscStateLabel, Disconnected);
     view.ResetContent(ControlId::EscFirmwareCombo);
     view.SetControlText(ControlId::EscFirmwareCombo, SelectEscFirmwarePrompt);
+    ShowRowLabelColours();
 }
 
 void MainDialogLogic::ResetProgramCardDisplay() {
@@ -174,6 +179,37 @@ void MainDialogLogic::ResetProgramCardDisplay() {
     view.SetControlText(ControlId::ProgramCardStateLabel, Disconnected);
     view.SetCurrentSelection(ControlId::ProgramCardFirmwareCombo, -1);
     view.SetControlText(ControlId::ProgramCardFirmwareCombo, SelectProgramCardFirmwarePrompt);
+    ShowRowLabelColours();
+}
+
+TextColour MainDialogLogic::RowLabelColourOf(ControlId labelId, DeviceMode mode, ConnectionState connection,
+                                             bool escModelChosen) {
+    const bool identified = connection == ConnectionState::Device;
+    bool dark = false;
+    switch (labelId) {
+    case ControlId::ProgramCardStateLabel:
+        dark = identified && mode == DeviceMode::ProgramCard;
+        break;
+    case ControlId::EscModelLabel:
+        dark = escModelChosen;
+        break;
+    case ControlId::EscStateLabel:
+        dark = identified && mode == DeviceMode::Esc;
+        break;
+    default:
+        break;
+    }
+    return dark ? RowLabelColour::Dark : RowLabelColour::Yellow;
+}
+
+// Pushed wherever a row label changes: the colours then always match the
+// state that the row's text and picture were set from.
+void MainDialogLogic::ShowRowLabelColours() {
+    const DeviceMode mode = state.deviceMode;
+    const ConnectionState connection = state.connectionState;
+    for (ControlId label : {ControlId::ProgramCardStateLabel, ControlId::EscModelLabel, ControlId::EscStateLabel}) {
+        view.SetLabelColour(label, RowLabelColourOf(label, mode, connection, EscModelChosen()));
+    }
 }
 
 void MainDialogLogic::FillEscFirmwareList(const QString& model) {
@@ -187,7 +223,7 @@ void MainDialogLogic::FillEscFirmwareList(const QString& model) {
     }
 }
 
-void MainDialogLogic::OnCommand(int commandId) {
+void MainDialogLogic::OnCommand(CommandId commandId) {
     switch (commandId) {
     case CommandId::FileExit:
         view.EndDialog();
@@ -205,6 +241,11 @@ void MainDialogLogic::OnCommand(int commandId) {
     case CommandId::SystemAbout:
         view.ShowAboutBox();
         break;
+    }
+}
+
+void MainDialogLogic::OnCommand(ControlId buttonId) {
+    switch (buttonId) {
     case ControlId::ProgramCardSaveButton:
         OnProgramCardSave();
         break;
@@ -225,8 +266,8 @@ void MainDialogLogic::OnDeviceProgramCard() { SwitchDevice(DeviceMode::ProgramCa
 
 void MainDialogLogic::SwitchDevice(DeviceMode mode) {
     const bool toEsc = mode == DeviceMode::Esc;
-    const int item = toEsc ? CommandId::DeviceEsc : CommandId::DeviceProgramCard;
-    const int otherItem = toEsc ? CommandId::DeviceProgramCard : CommandId::DeviceEsc;
+    const CommandId item = toEsc ? CommandId::DeviceEsc : CommandId::DeviceProgramCard;
+    const CommandId otherItem = toEsc ? CommandId::DeviceProgramCard : CommandId::DeviceEsc;
     if (UpdateRunning() || view.IsMenuChecked(item)) {
         return;
     }
@@ -287,7 +328,7 @@ void MainDialogLogic::OnEscFirmwareSave() {
 void MainDialogLogic::StartUpdate() { updateWorker.StartUpdate(); }
 
 ListSelection MainDialogLogic::SelectedFirmware(FirmwareList list) {
-    const int listId =
+    const ControlId listId =
         list == FirmwareList::ProgramCard ? ControlId::ProgramCardFirmwareCombo : ControlId::EscFirmwareCombo;
     // Index and text in one step on the window's thread, so they belong
     // together. A window that is gone has nothing selected.

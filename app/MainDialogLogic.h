@@ -48,7 +48,8 @@ public:
     void FillEscFirmwareList(const QString& model);
 
     // Menu commands and buttons, on the window's thread.
-    void OnCommand(int commandId);
+    void OnCommand(CommandId commandId);
+    void OnCommand(ControlId buttonId);
     void OnDeviceEsc();
     void OnDeviceProgramCard();
     void OnDeviceFixMode();
@@ -68,6 +69,11 @@ public:
     ConnectionMonitor& Monitor() { return monitor; }
     bool EscModelChosen() const { return escModelChosen != 0; }
 
+    // The text colour of a row label: near-black while its row shows an
+    // identified device (or, for the model row, a chosen model), else yellow.
+    static TextColour RowLabelColourOf(ControlId labelId, DeviceMode mode, ConnectionState connection,
+                                       bool escModelChosen);
+
 private:
     // UpdateView, called on the worker's thread: each call is carried over
     // to the window's thread.
@@ -77,7 +83,8 @@ private:
 
     void RefreshOnWindowThread();
     void SwitchDevice(DeviceMode mode);
-    void SelectByText(int listId, const QString& wanted);
+    void SelectByText(ControlId listId, const QString& wanted);
+    void ShowRowLabelColours();
 
     DialogView& view;
     UiBridge& bridge;

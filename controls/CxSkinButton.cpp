@@ -3,9 +3,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CxSkinButton::CxSkinButton(QWidget* parent) : QPushButton(parent) {
-    setAttribute(Qt::WA_Hover);
-    setFlat(true);
+CxSkinButton::Face CxSkinButton::FaceFor(const State& state) {
+    if (!state.enabled) {
+        return Face::Disabled;
+    }
+    if (state.pushed) {
+        return Face::Down;
+    }
+    if (state.hasNormal && state.hovering && state.hasOver) {
+        return Face::Over;
+    }
+    return Face::Normal;
+}
+
+CxSkinButton::CxSkinButton(QWidget* parent)
+    : QPushButton(parent), textColour(palette().color(QPalette::Active, QPalette::ButtonText)) {
+    // Moves without a button held turn the over picture on, as a press turns
+    // it off until the pointer moves again.
+    setMouseTracking(true);
 }
 
 void CxSkinButton::SetBitmaps(const QPixmap& normal, const QPixmap& down, const QPixmap& over,
@@ -16,41 +31,64 @@ void CxSkinButton::SetBitmaps(const QPixmap& normal, const QPixmap& down, const 
     disabledBitmap = disabled;
 }
 
-const QPixmap& CxSkinButton::CurrentPicture() const {
-    if (!isEnabled()) {
+CxSkinButton::Face CxSkinButton::CurrentFace() const {
+    return FaceFor({isEnabled(), isDown(), hovering, !normalBitmap.isNull(), !overBitmap.isNull()});
+}
+
+const QPixmap& CxSkinButton::PictureOf(Face face) const {
+    switch (face) {
+    case Face::Disabled:
         return disabledBitmap;
-    }
-    if (isDown()) {
+    case Face::Down:
         return downBitmap;
+    case Face::Over:
+        return overBitmap;
+    case Face::Normal:
+        break;
     }
-    if (normalBitmap.isNull()) {
-        return normalBitmap;
-    }
-    return hovering && !overBitmap.isNull() ? overBitmap : normalBitmap;
+    return normalBitmap;
 }
 
 void CxSkinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap& picture = CurrentPicture();
+    const Face face = CurrentFace();
+    const QPixmap& picture = PictureOf(face);
     if (picture.isNull()) {
-        painter.fillRect(rect(), palette().button());
+        painter.fillRect(rect(), palette().color(QPalette::Button));
     } else {
-        // Top-left aligned and never scaled: a larger picture is cut.
+        // From its top-left corner, never scaled: a larger picture is cut at
+        // the right and bottom edges.
         painter.drawPixmap(QPoint(0, 0), picture);
     }
-    if (!text().isEmpty()) {
-        QRect textRect = rect().adjusted(2, 0, -2, 0);
-        if (isDown()) {
-            textRect.translate(1, 1);
-        }
-        painter.setPen(palette().buttonText().color());
-        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+    DrawCaption(painter, face);
+}
+
+void CxSkinButton::DrawCaption(QPainter& painter, Face face) {
+    if (text().isEmpty()) {
+        return;
     }
+    QRect textRect = rect().adjusted(2, 0, -2, 0);
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    if (face == Face::Disabled) {
+        // Grey text with a light copy one pixel to its lower right.
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(textRect, flags, text());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(textRect.translated(-1, -1), flags, text());
+        return;
+    }
+    if (face == Face::Down) {
+        textRect.translate(1, 1);
+    }
+    painter.setPen(textColour);
+    painter.drawText(textRect, flags, text());
 }
 
 void CxSkinButton::enterEvent(QEnterEvent* event) {
-    hovering = true;
-    update();
+    if (!leftButtonHeld && !hovering) {
+        hovering = true;
+        update();
+    }
     QPushButton::enterEvent(event);
 }
 
@@ -60,9 +98,50 @@ void CxSkinButton::leaveEvent(QEvent* event) {
     QPushButton::leaveEvent(event);
 }
 
+void CxSkinButton::mouseMoveEvent(QMouseEvent* event) {
+    if (pressAbandoned) {
+        event->ignore();
+        return;
+    }
+    // While held, the toolkit keeps the pushed look in step with the pointer.
+    if (!leftButtonHeld && !hovering && rect().contains(event->position().toPoint())) {
+        hovering = true;
+        update();
+    }
+    QPushButton::mouseMoveEvent(event);
+}
+
 void CxSkinButton::mousePressEvent(QMouseEvent* event) {
-    // The pushed look replaces the pointer-over look until the pointer moves
-    // over the button again after the release.
+    if (event->button() != Qt::LeftButton) {
+        QPushButton::mousePressEvent(event);
+        return;
+    }
+    // The pushed look replaces the over look, which stays off after the
+    // release until the pointer moves again.
     hovering = false;
+    pressAbandoned = false;
     QPushButton::mousePressEvent(event);
+    leftButtonHeld = true;
+}
+
+void CxSkinButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftButtonHeld = false;
+        pressAbandoned = false;
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
+
+// The second press of a double click is a press like the first, so a double
+// click gives two clicks.
+void CxSkinButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CxSkinButton::focusOutEvent(QFocusEvent* event) {
+    if (leftButtonHeld) {
+        leftButtonHeld = false;
+        pressAbandoned = true;
+        setDown(false);
+        update();
+    }
+    QPushButton::focusOutEvent(event);
 }

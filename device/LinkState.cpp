@@ -29,13 +29,11 @@ Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLeng
 }
 
 PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule) {
-    // A packet's length travels as one byte.
-    constexpr std::size_t MaxPacketBytes = 255;
-    if (packet.empty() || packet.size() > MaxPacketBytes) {
+    if (packet.empty() || packet.size() > CSerialPort::MaxTransfer) {
         return PacketResult::TransferError;
     }
-    const auto count = static_cast<std::uint8_t>(packet.size());
-    std::array<std::uint8_t, MaxPacketBytes> echo{};
+    const std::size_t count = packet.size();
+    std::array<std::uint8_t, CSerialPort::MaxTransfer> echo{};
     for (int attempt = 0; attempt < rule.attempts; ++attempt) {
         std::lock_guard lock(portLock);
         if (!serialPort.Write(packet.data(), count) ||

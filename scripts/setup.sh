@@ -7,7 +7,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsqlcipher-dev
-  fonts-liberation
+  # Liberation Sans has Arial's metrics, for the window's pixel layout; the
+  # second face has the CJK characters of the About box.
+  fonts-liberation fonts-wqy-microhei
   xvfb xauth
   dpkg-dev lintian desktop-file-utils file
 )

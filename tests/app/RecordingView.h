@@ -41,8 +41,8 @@ public:
     void ApplyControlLayout() override { Log(QStringLiteral("layout")); }
     void ApplyButtonSkins() override { Log(QStringLiteral("skins")); }
 
-    void SetControlText(int controlId, const QString& text) override {
-        Log(QStringLiteral("text:%1:%2").arg(controlId).arg(text));
+    void SetControlText(ControlId controlId, const QString& text) override {
+        Log(QStringLiteral("text:%1:%2").arg(IdNumber(controlId)).arg(text));
         std::lock_guard lock(mutex);
         if (lists.count(controlId)) {
             lists[controlId].field = text;
@@ -50,39 +50,45 @@ public:
             texts[controlId] = text;
         }
     }
-    void ShowPicture(int indicatorId, int pictureId) override {
-        Log(QStringLiteral("picture:%1:%2").arg(indicatorId).arg(pictureId));
+    void ShowPicture(ControlId indicatorId, PictureId pictureId) override {
+        Log(QStringLiteral("picture:%1:%2").arg(IdNumber(indicatorId)).arg(IdNumber(pictureId)));
         std::lock_guard lock(mutex);
-        pictures[indicatorId] = pictureId;
+        pictures[indicatorId] = IdNumber(pictureId);
     }
-    void ResetContent(int listId) override {
-        Log(QStringLiteral("reset:%1").arg(listId));
+    // Kept, not logged: the call sequences stay those of texts and pictures.
+    void SetLabelColour(ControlId labelId, TextColour colour) override {
+        NoteThread();
+        std::lock_guard lock(mutex);
+        colours[labelId] = colour;
+    }
+    void ResetContent(ControlId listId) override {
+        Log(QStringLiteral("reset:%1").arg(IdNumber(listId)));
         std::lock_guard lock(mutex);
         lists[listId] = List{};
     }
-    void AddString(int listId, const QString& text) override {
-        Log(QStringLiteral("add:%1:%2").arg(listId).arg(text));
+    void AddString(ControlId listId, const QString& text) override {
+        Log(QStringLiteral("add:%1:%2").arg(IdNumber(listId)).arg(text));
         std::lock_guard lock(mutex);
         lists[listId].items.append(text);
     }
-    int ItemCount(int listId) override {
+    int ItemCount(ControlId listId) override {
         NoteThread();
         std::lock_guard lock(mutex);
         return static_cast<int>(lists[listId].items.size());
     }
-    QString ItemText(int listId, int index) override {
+    QString ItemText(ControlId listId, int index) override {
         NoteThread();
         std::lock_guard lock(mutex);
         const List& list = lists[listId];
         return index >= 0 && index < list.items.size() ? list.items[index] : QString();
     }
-    int SelectedIndex(int listId) override {
+    int SelectedIndex(ControlId listId) override {
         NoteThread();
         std::lock_guard lock(mutex);
         return lists[listId].selected;
     }
-    void SetCurrentSelection(int listId, int index) override {
-        Log(QStringLiteral("select:%1:%2").arg(listId).arg(index));
+    void SetCurrentSelection(ControlId listId, int index) override {
+        Log(QStringLiteral("select:%1:%2").arg(IdNumber(listId)).arg(index));
         std::lock_guard lock(mutex);
         List& list = lists[listId];
         if (index >= 0 && index < list.items.size()) {
@@ -93,13 +99,13 @@ public:
             list.field.clear();
         }
     }
-    bool IsMenuChecked(int commandId) override {
+    bool IsMenuChecked(CommandId commandId) override {
         NoteThread();
         std::lock_guard lock(mutex);
         return menuChecks[commandId];
     }
-    void SetMenuChecked(int commandId, bool checked) override {
-        Log(QStringLiteral("check:%1:%2").arg(commandId).arg(checked ? 1 : 0));
+    void SetMenuChecked(CommandId commandId, bool checked) override {
+        Log(QStringLiteral("check:%1:%2").arg(IdNumber(commandId)).arg(checked ? 1 : 0));
         std::lock_guard lock(mutex);
         menuChecks[commandId] = checked;
     }
@@ -119,15 +125,20 @@ public:
     void EndDialog() override { Log(QStringLiteral("end")); }
 
     // Reading what was shown, from the test.
-    QString Text(int controlId) {
+    QString Text(ControlId controlId) {
         std::lock_guard lock(mutex);
         return lists.count(controlId) ? lists[controlId].field : texts[controlId];
     }
-    int Picture(int indicatorId) {
+    // The colour last pushed for a row label; none pushed yet gives black.
+    TextColour Colour(ControlId labelId) {
+        std::lock_guard lock(mutex);
+        return colours[labelId];
+    }
+    int Picture(ControlId indicatorId) {
         std::lock_guard lock(mutex);
         return pictures[indicatorId];
     }
-    List ListState(int listId) {
+    List ListState(ControlId listId) {
         std::lock_guard lock(mutex);
         return lists[listId];
     }
@@ -147,11 +158,11 @@ public:
         std::lock_guard lock(mutex);
         answers.push_back(answer);
     }
-    void SetItems(int listId, const QStringList& items, int selected = -1) {
+    void SetItems(ControlId listId, const QStringList& items, int selected = -1) {
         std::lock_guard lock(mutex);
         lists[listId] = List{items, selected, selected >= 0 ? items[selected] : QString()};
     }
-    bool MenuChecked(int commandId) {
+    bool MenuChecked(CommandId commandId) {
         std::lock_guard lock(mutex);
         return menuChecks[commandId];
     }
@@ -175,10 +186,12 @@ private:
     std::atomic<int> callsFromOtherThreads{0};
     std::mutex mutex;
     QStringList calls;
-    std::map<int, QString> texts;
-    std::map<int, int> pictures;
-    std::map<int, List> lists{{1005, {}}, {1006, {}}, {1007, {}}};
-    std::map<int, bool> menuChecks;
+    std::map<ControlId, QString> texts;
+    std::map<ControlId, int> pictures;
+    std::map<ControlId, TextColour> colours;
+    std::map<ControlId, List> lists{
+        {ControlId::ProgramCardFirmwareCombo, {}}, {ControlId::EscModelCombo, {}}, {ControlId::EscFirmwareCombo, {}}};
+    std::map<CommandId, bool> menuChecks;
     std::vector<Box> boxes;
     std::deque<MessageAnswer> answers;
 };

@@ -81,7 +81,7 @@ Identification ToIdentification(const QStringList& found) {
     return results;
 }
 
-int CommandFor(DeviceMode mode) {
+CommandId CommandFor(DeviceMode mode) {
     return mode == DeviceMode::Esc ? CommandId::DeviceEsc : CommandId::DeviceProgramCard;
 }
 
@@ -89,7 +89,7 @@ int CommandFor(DeviceMode mode) {
 // table row names only what it expects to change.
 QStringList Shown(RecordingView& view) {
     QStringList lines;
-    const auto row = [&](const QString& name, int indicator, int label, int listId) {
+    const auto row = [&](const QString& name, ControlId indicator, ControlId label, ControlId listId) {
         const RecordingView::List list = view.ListState(listId);
         lines << name + "Picture=" + QString::number(view.Picture(indicator))
               << name + "Label=" + view.Text(label) << name + "Items=" + list.items.join('|')
@@ -318,16 +318,16 @@ private slots:
     }
 
     void commandsThatBelongToTheWindow_data() {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<CommandId>("command");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("File > Exit") << CommandId::FileExit << QStringList{"end"};
         QTest::newRow("Help > About") << CommandId::HelpAbout << QStringList{"about"};
         QTest::newRow("system menu About") << CommandId::SystemAbout << QStringList{"about"};
-        QTest::newRow("unknown command") << 4242 << QStringList();
+        QTest::newRow("unknown command") << static_cast<CommandId>(4242) << QStringList();
     }
 
     void commandsThatBelongToTheWindow() {
-        QFETCH(int, command);
+        QFETCH(CommandId, command);
         QFETCH(QStringList, calls);
         Rig rig(catalogue.Directory());
         rig.logic->OnCommand(command);
@@ -592,30 +592,30 @@ private slots:
     }
 
     void checkMarksMirrorTheModes_data() {
-        QTest::addColumn<QList<int>>("commands");
+        QTest::addColumn<QList<CommandId>>("commands");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("fixMode");
-        const int esc = CommandId::DeviceEsc;
-        const int card = CommandId::DeviceProgramCard;
-        const int fix = CommandId::DeviceFixMode;
-        QTest::newRow("nothing chosen") << QList<int>{} << 0 << 0;
-        QTest::newRow("ESC") << QList<int>{esc} << 1 << 0;
-        QTest::newRow("Program Card") << QList<int>{card} << 2 << 0;
-        QTest::newRow("ESC, Program Card") << QList<int>{esc, card} << 2 << 0;
-        QTest::newRow("Program Card, ESC") << QList<int>{card, esc} << 1 << 0;
-        QTest::newRow("ESC twice") << QList<int>{esc, esc} << 1 << 0;
-        QTest::newRow("Fix Mode") << QList<int>{fix} << 0 << 1;
-        QTest::newRow("Fix Mode twice") << QList<int>{fix, fix} << 0 << 0;
-        QTest::newRow("ESC, Fix Mode, Program Card") << QList<int>{esc, fix, card} << 2 << 1;
-        QTest::newRow("Fix Mode, Program Card, ESC, Fix Mode") << QList<int>{fix, card, esc, fix} << 1 << 0;
+        const CommandId esc = CommandId::DeviceEsc;
+        const CommandId card = CommandId::DeviceProgramCard;
+        const CommandId fix = CommandId::DeviceFixMode;
+        QTest::newRow("nothing chosen") << QList<CommandId>{} << 0 << 0;
+        QTest::newRow("ESC") << QList<CommandId>{esc} << 1 << 0;
+        QTest::newRow("Program Card") << QList<CommandId>{card} << 2 << 0;
+        QTest::newRow("ESC, Program Card") << QList<CommandId>{esc, card} << 2 << 0;
+        QTest::newRow("Program Card, ESC") << QList<CommandId>{card, esc} << 1 << 0;
+        QTest::newRow("ESC twice") << QList<CommandId>{esc, esc} << 1 << 0;
+        QTest::newRow("Fix Mode") << QList<CommandId>{fix} << 0 << 1;
+        QTest::newRow("Fix Mode twice") << QList<CommandId>{fix, fix} << 0 << 0;
+        QTest::newRow("ESC, Fix Mode, Program Card") << QList<CommandId>{esc, fix, card} << 2 << 1;
+        QTest::newRow("Fix Mode, Program Card, ESC, Fix Mode") << QList<CommandId>{fix, card, esc, fix} << 1 << 0;
     }
 
     void checkMarksMirrorTheModes() {
-        QFETCH(QList<int>, commands);
+        QFETCH(QList<CommandId>, commands);
         QFETCH(int, mode);
         QFETCH(int, fixMode);
         Rig rig(catalogue.Directory());
-        for (int command : commands) {
+        for (CommandId command : commands) {
             rig.logic->OnCommand(command);
         }
         QCOMPARE(static_cast<int>(rig.State().deviceMode.load()), mode);
@@ -630,7 +630,7 @@ private slots:
     // Models that differ, so a warning would show if the ESC Save button
     // went past its mode check; nothing selected in the model list.
     void buttonsThatDoNothing_data() {
-        QTest::addColumn<int>("button");
+        QTest::addColumn<ControlId>("button");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("updateIdle");
         QTest::newRow("Program Card Save, no device chosen") << ControlId::ProgramCardSaveButton << 0 << 1;
@@ -642,7 +642,7 @@ private slots:
     }
 
     void buttonsThatDoNothing() {
-        QFETCH(int, button);
+        QFETCH(ControlId, button);
         QFETCH(int, mode);
         QFETCH(int, updateIdle);
         Rig rig(catalogue.Directory());

@@ -1,18 +1,25 @@
+#include "Artwork.h"
+#include "CAboutDlg.h"
 #include "CZelvonarRirovaTARVOUSBLinkDlg.h"
 #include "CatalogueFixture.h"
 #include "ControlIds.h"
 #include "DeviceSimulator.h"
 #include "PortSource.h"
 #include "SimulatedDevice.h"
+#include "WindowLook.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
-#include <QMenuBar>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +58,13 @@ void AnswerNextBox(QStringList& seen) {
     });
 }
 
+const QColor Yellow(255, 242, 0);
+const QColor Dark(1, 1, 0);
+
+QColor LabelColour(QWidget& dialog, const char* label) {
+    return Find<QLabel>(dialog, label)->palette().color(QPalette::WindowText);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -72,9 +86,12 @@ private slots:
         QCOMPARE(Find<QLabel>(dialog, "escModelLabel")->text(), QStringLiteral("None Selected"));
         QCOMPARE(Find<QLabel>(dialog, "escStateLabel")->text(), QStringLiteral("Disconnected"));
         QCOMPARE(Find<QLabel>(dialog, "statusLabel")->text(), QStringLiteral("Please select a device from the menu"));
-        QCOMPARE(dialog.ShownPicture(ControlId::ProgramCardIndicator), 135);
-        QCOMPARE(dialog.ShownPicture(ControlId::EscModelIndicator), 134);
-        QCOMPARE(dialog.ShownPicture(ControlId::EscIndicator), 133);
+        QCOMPARE(dialog.ShownPicture(ControlId::ProgramCardIndicator), PictureId::ProgramCardInactive);
+        QCOMPARE(dialog.ShownPicture(ControlId::EscModelIndicator), PictureId::EscModelInitial);
+        QCOMPARE(dialog.ShownPicture(ControlId::EscIndicator), PictureId::EscInactive);
+        for (const char* label : {"programCardStateLabel", "escModelLabel", "escStateLabel"}) {
+            QCOMPARE(LabelColour(dialog, label), Yellow);
+        }
 
         auto* cardList = Find<QComboBox>(dialog, "programCardFirmwareCombo");
         auto* modelList = Find<QComboBox>(dialog, "escModelCombo");
@@ -94,7 +111,7 @@ private slots:
         QCOMPARE(Find<QPushButton>(dialog, "escFirmwareSaveButton")->geometry(), QRect(453, 312, 93, 33));
         QCOMPARE(Find<QLabel>(dialog, "statusLabel")->geometry(), QRect(63, 365, 465, 50));
 
-        const std::pair<int, const char*> commands[] = {
+        const std::pair<CommandId, const char*> commands[] = {
             {CommandId::FileExit, "Exit"},           {CommandId::DeviceEsc, "ESC"},
             {CommandId::DeviceProgramCard, "Program Card"}, {CommandId::DeviceFixMode, "Fix Mode"},
             {CommandId::HelpAbout, "About"},
@@ -194,20 +211,20 @@ private slots:
         QCOMPARE(firmware->count(), 2);
         QCOMPARE(firmware->currentText(), QStringLiteral("EscB_1205"));
         QCOMPARE(Find<QLabel>(dialog, "escStateLabel")->text(), QStringLiteral("ESC B 1.2.0.5"));
-        QCOMPARE(dialog.ShownPicture(ControlId::EscIndicator), 136);
-        QCOMPARE(dialog.ShownPicture(ControlId::EscModelIndicator), 142);
-        QCOMPARE(dialog.LabelTextColour(ControlId::EscStateLabel), QColor(1, 1, 0));
-        QCOMPARE(dialog.LabelTextColour(ControlId::ProgramCardStateLabel), QColor(255, 242, 0));
-        // For reviewing the look: ZUDA_SCREENSHOT_DIR=/some/folder keeps a picture.
-        if (const QString folder = qEnvironmentVariable("ZUDA_SCREENSHOT_DIR"); !folder.isEmpty()) {
-            dialog.grab().save(folder + QStringLiteral("/esc-identified.png"));
-        }
+        QCOMPARE(dialog.ShownPicture(ControlId::EscIndicator), PictureId::EscActive);
+        QCOMPARE(dialog.ShownPicture(ControlId::EscModelIndicator), PictureId::EscModelActive);
+        QCOMPARE(LabelColour(dialog, "escStateLabel"), Dark);
+        QCOMPARE(LabelColour(dialog, "escModelLabel"), Dark);
+        QCOMPARE(LabelColour(dialog, "programCardStateLabel"), Yellow);
 
         simulator.HangUp();
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Please Connect to Program Card + ESC"), 5000);
         QCOMPARE(Find<QLabel>(dialog, "escStateLabel")->text(), QStringLiteral("Disconnected"));
         QCOMPARE(firmware->count(), 0);
         QCOMPARE(firmware->currentText(), QStringLiteral("Select ESC Firmware"));
+        for (const char* label : {"programCardStateLabel", "escModelLabel", "escStateLabel"}) {
+            QCOMPARE(LabelColour(dialog, label), Yellow);
+        }
 
         dialog.done(QDialog::Accepted);
         dialog.Teardown();
@@ -238,6 +255,381 @@ private slots:
             dialog.Teardown();
             QVERIFY2(teardown.elapsed() < 3000, "teardown waited for the window");
         }
+    }
+
+    // ---- The look ----
+
+    // Every control at its place, in its font. Lists: the field's height
+    // comes from the font, the rest from the table.
+    void layoutAndFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("cellHeight"); // 0: the control keeps its own font
+        QTest::newRow("version") << "versionLabel" << QRect(368, 101, 60, 20) << 16;
+        QTest::newRow("card indicator") << "programCardIndicator" << QRect(47, 167, 143, 33) << 0;
+        QTest::newRow("model indicator") << "escModelIndicator" << QRect(47, 242, 143, 33) << 0;
+        QTest::newRow("ESC indicator") << "escIndicator" << QRect(47, 312, 143, 33) << 0;
+        QTest::newRow("card label") << "programCardStateLabel" << QRect(59, 175, 120, 20) << 16;
+        QTest::newRow("model label") << "escModelLabel" << QRect(59, 250, 120, 20) << 16;
+        QTest::newRow("ESC label") << "escStateLabel" << QRect(59, 320, 120, 20) << 16;
+        QTest::newRow("status") << "statusLabel" << QRect(63, 365, 465, 50) << 0;
+        QTest::newRow("card list") << "programCardFirmwareCombo" << QRect(210, 171, 220, 0) << 15;
+        QTest::newRow("model list") << "escModelCombo" << QRect(210, 247, 220, 0) << 15;
+        QTest::newRow("firmware list") << "escFirmwareCombo" << QRect(210, 317, 220, 0) << 15;
+        QTest::newRow("card Save") << "programCardSaveButton" << QRect(453, 167, 93, 33) << 0;
+        QTest::newRow("Select") << "escModelSelectButton" << QRect(453, 242, 93, 33) << 0;
+        QTest::newRow("ESC Save") << "escFirmwareSaveButton" << QRect(453, 312, 93, 33) << 0;
+    }
+    void layoutAndFonts() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(int, cellHeight);
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        QWidget* control = dialog.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), QStringLiteral("client"));
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            QCOMPARE(combo->geometry(), QRect(place.topLeft(), QSize(place.width(), combo->sizeHint().height())));
+            // The opened list is a window of its own: its font is set apart.
+            QCOMPARE(combo->view()->font(), combo->font());
+        } else {
+            QCOMPARE(control->geometry(), place);
+        }
+        if (cellHeight > 0) {
+            const QFontMetricsF metrics(control->font());
+            QVERIFY2(metrics.ascent() + metrics.descent() <= cellHeight + 0.5 &&
+                         metrics.ascent() + metrics.descent() > cellHeight - 1.5,
+                     qPrintable(QString::number(metrics.ascent() + metrics.descent())));
+            // The face the layout is made for, or its metric twin; never one
+            // that only a substitution finds.
+            const QString face = WindowLook::InstalledFaceName();
+            QVERIFY(!face.isEmpty());
+            QCOMPARE(QFontInfo(control->font()).family(), face);
+        }
+        // No face this machine lacks is asked for anywhere in the window.
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            for (const QString& family : widget->font().families()) {
+                QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+            }
+        }
+        dialog.Teardown();
+    }
+
+    void faceChoice_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("both") << QStringList{"Liberation Sans", "Arial"} << "Arial";
+        QTest::newRow("metric twin only") << QStringList{"DejaVu Sans", "Liberation Sans"} << "Liberation Sans";
+        QTest::newRow("neither") << QStringList{"DejaVu Sans"} << QString();
+    }
+    void faceChoice() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, face);
+        QCOMPARE(WindowLook::FaceName(installed), face);
+    }
+
+    // Each prompt is read whole in its field: it fits between the field's
+    // margins and is shown from its start.
+    void promptsFitTheirFields() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* name : {"programCardFirmwareCombo", "escModelCombo", "escFirmwareCombo"}) {
+            auto* combo = Find<QComboBox>(dialog, name);
+            QLineEdit* field = combo->lineEdit();
+            const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
+            // The line edit keeps 2 px of its own on each side.
+            QVERIFY2(textWidth <= field->contentsRect().width() - 4,
+                     qPrintable(QStringLiteral("%1: %2 px in %3 px").arg(field->text()).arg(textWidth).arg(
+                         field->contentsRect().width() - 4)));
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+        dialog.Teardown();
+    }
+
+    // The client area keeps its logical size at any pixel ratio, and the
+    // pictures are drawn for the screen's pixels. Run once more by ctest with
+    // QT_SCALE_FACTOR=2.
+    void clientAreaAndPictureScale() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const qreal ratio = dialog.devicePixelRatioF();
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
+            QCOMPARE(ratio, 2.0);
+        }
+        QCOMPARE(dialog.PictureScale(), ratio);
+        auto* client = Find<QWidget>(dialog, "client");
+        QCOMPARE(client->size(), QSize(600, 505));
+        QCOMPARE(client->geometry().bottom() + 1, dialog.height());
+        const QPixmap background = Find<QLabel>(dialog, "background")->pixmap();
+        QCOMPARE(background.devicePixelRatio(), ratio);
+        QCOMPARE(background.size(), (QSizeF(600, 505) * ratio).toSize());
+        const QPixmap indicator = Find<QLabel>(dialog, "escIndicator")->pixmap();
+        QCOMPARE(indicator.size(), (QSizeF(143, 33) * ratio).toSize());
+        QCOMPARE(dialog.grab().size(), (QSizeF(dialog.size()) * ratio).toSize());
+        dialog.Teardown();
+    }
+
+    // Every picture at its size and ratio; no picture for an id that is not
+    // one of the window's pictures.
+    void picturesHaveTheirSizes_data() {
+        QTest::addColumn<PictureId>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("background") << PictureId::Background << QSize(600, 505);
+        for (PictureId indicator : {PictureId::EscInactive, PictureId::EscModelInitial, PictureId::ProgramCardInactive,
+                                    PictureId::EscActive, PictureId::ProgramCardActive, PictureId::EscModelActive}) {
+            QTest::addRow("indicator %d", IdNumber(indicator)) << indicator << QSize(143, 33);
+        }
+        for (PictureId button : {PictureId::EscSave, PictureId::SelectButton, PictureId::ProgramCardSave,
+                                 PictureId::ProgramCardSaveOver, PictureId::EscSaveOver,
+                                 PictureId::SelectButtonOver}) {
+            QTest::addRow("button %d", IdNumber(button)) << button << QSize(93, 33);
+        }
+        QTest::newRow("icon has its own call") << PictureId::AppIcon << QSize();
+        QTest::newRow("unknown") << static_cast<PictureId>(137) << QSize();
+    }
+    void picturesHaveTheirSizes() {
+        QFETCH(PictureId, picture);
+        QFETCH(QSize, size);
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            const QPixmap pixmap = Artwork::Picture(picture, ratio);
+            if (!size.isValid()) {
+                QVERIFY(pixmap.isNull());
+                continue;
+            }
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+            QCOMPARE(pixmap.size(), (QSizeF(size) * ratio).toSize());
+        }
+    }
+
+    // The white boxes of the background lie under the fields, the version
+    // and the status line, as drawn from the one table; the row labels show
+    // their indicator pictures through.
+    void fieldsLieOnTheirWhiteBoxesAndLabelsAreTransparent() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (dialog.devicePixelRatioF() != 1.0) {
+            QSKIP("compares pixels at a ratio of 1");
+        }
+        const QImage shown = Find<QWidget>(dialog, "client")->grab().toImage();
+        const QColor white(Qt::white);
+        for (const char* name : {"programCardFirmwareCombo", "escModelCombo", "escFirmwareCombo"}) {
+            const QRect field = Find<QComboBox>(dialog, name)->geometry();
+            QCOMPARE(shown.pixelColor(field.left() - 2, field.center().y()), white);
+            QCOMPARE(shown.pixelColor(field.right() + 2, field.center().y()), white);
+            QCOMPARE(shown.pixelColor(field.center().x(), field.top() - 1), white);
+        }
+        for (const char* name : {"versionLabel", "statusLabel"}) {
+            auto* label = Find<QLabel>(dialog, name);
+            QCOMPARE(shown.pixelColor(label->geometry().topLeft() - QPoint(2, 2)), white);
+            QCOMPARE(shown.pixelColor(label->geometry().bottomRight() + QPoint(2, 2)), white);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(8, 22, 29));
+        }
+        const std::pair<const char*, PictureId> rows[] = {
+            {"programCardStateLabel", PictureId::ProgramCardInactive},
+            {"escModelLabel", PictureId::EscModelInitial},
+            {"escStateLabel", PictureId::EscInactive},
+        };
+        for (const auto& [name, picture] : rows) {
+            const QRect label = Find<QLabel>(dialog, name)->geometry();
+            const QImage indicator = Artwork::Picture(picture).toImage();
+            // The label's corners hold no text: the picture shows there.
+            QCOMPARE(shown.pixelColor(label.left() + 1, label.top() + 1), indicator.pixelColor(13, 9));
+            QCOMPARE(shown.pixelColor(label.right() - 1, label.bottom() - 1), indicator.pixelColor(130, 26));
+        }
+        dialog.Teardown();
+    }
+
+    void windowIconIsTheProgramIcon() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        const QIcon icon = dialog.windowIcon();
+        for (int size : {16, 32, 48, 256}) {
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+            QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     Artwork::Icon(size).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+        QVERIFY(icon.pixmap(33, 33).toImage() != Artwork::Picture(PictureId::EscActive).toImage());
+        for (int size : {1, 20, 77, 512}) {
+            QCOMPARE(Artwork::Icon(size).size(), QSize(size, size));
+        }
+        QVERIFY(Artwork::Icon(0).isNull());
+        dialog.Teardown();
+    }
+
+    // ---- Typed text ----
+
+    // Only an item picked from the list counts: typing into a field clears
+    // its selection, and leaving the field selects nothing, whatever was
+    // typed, so the Select button then finds no model.
+    void typedTextNeverSelects_data() {
+        QTest::addColumn<int>("selectedBefore");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("leave"); // Qt::Key_Tab or Qt::Key_Return, 0 to stay
+        QTest::newRow("another item's text, Tab") << 1 << "Window ESC A" << int(Qt::Key_Tab);
+        QTest::newRow("another item's text in other case, Tab") << 1 << "window esc a" << int(Qt::Key_Tab);
+        QTest::newRow("the selected item's own text, Return") << 1 << "Window ESC B" << int(Qt::Key_Return);
+        QTest::newRow("text of no item, Return") << 1 << "Foo" << int(Qt::Key_Return);
+        QTest::newRow("an item's text, nothing selected before") << -1 << "Window ESC A" << int(Qt::Key_Tab);
+        QTest::newRow("a prefix, staying in the field") << 0 << "Wind" << 0;
+    }
+    void typedTextNeverSelects() {
+        QFETCH(int, selectedBefore);
+        QFETCH(QString, typed);
+        QFETCH(int, leave);
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* combo = Find<QComboBox>(dialog, "escModelCombo");
+        QVERIFY(!combo->completer());
+        dialog.SetCurrentSelection(ControlId::EscModelCombo, selectedBefore);
+
+        QLineEdit* field = combo->lineEdit();
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        if (leave != 0) {
+            QTest::keyClick(field, Qt::Key(leave));
+        }
+        QTest::qWait(20);
+
+        QCOMPARE(dialog.SelectedIndex(ControlId::EscModelCombo), -1);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), typed);
+        Find<QPushButton>(dialog, "escModelSelectButton")->click();
+        QCOMPARE(Find<QLabel>(dialog, "escModelLabel")->text(), QStringLiteral("None Selected"));
+        QCOMPARE(Find<QComboBox>(dialog, "escFirmwareCombo")->count(), 0);
+        dialog.Teardown();
+    }
+
+    // ---- Reaching the window without a mouse ----
+
+    // The buttons and lists tell what they are; Tab goes through the rows in
+    // reading order; Space presses a button.
+    void accessibleNamesTabOrderAndSpace() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        QStringList names;
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(accessible);
+                const QString name = accessible->text(QAccessible::Name);
+                QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names << name;
+            }
+        }
+        QCOMPARE(names.size(), 6);
+        for (const char* name : {"programCardIndicator", "escModelIndicator", "escIndicator", "statusLabel",
+                                 "versionLabel", "escStateLabel"}) {
+            QVERIFY2(!QAccessible::queryAccessibleInterface(Find<QWidget>(dialog, name))
+                          ->text(QAccessible::Name)
+                          .isEmpty(),
+                     name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(dialog, "escFirmwareSaveButton"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Save ESC firmware"));
+
+        const QStringList readingOrder{"programCardFirmwareCombo", "programCardSaveButton", "escModelCombo",
+                                       "escModelSelectButton",     "escFirmwareCombo",      "escFirmwareSaveButton"};
+        Find<QWidget>(dialog, "programCardFirmwareCombo")->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int step = 0; step < readingOrder.size(); ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            while (focused && focused->objectName().isEmpty()) {
+                focused = focused->parentWidget(); // a list's field
+            }
+            visited << (focused ? focused->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, readingOrder);
+
+        dialog.SetCurrentSelection(ControlId::EscModelCombo, 1);
+        auto* select = Find<QPushButton>(dialog, "escModelSelectButton");
+        select->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(select, Qt::Key_Space);
+        QCOMPARE(Find<QLabel>(dialog, "escModelLabel")->text(), QStringLiteral("Window ESC B"));
+        QCOMPARE(Find<QComboBox>(dialog, "escFirmwareCombo")->count(), 2);
+        dialog.Teardown();
+    }
+
+    // ---- About box ----
+
+    void aboutBoxShowsTheCatalogueVersion_data() {
+        QTest::addColumn<bool>("versionReadable");
+        QTest::addColumn<bool>("fromSystemMenu");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("Help > About") << true << false << "window-test";
+        QTest::newRow("system menu") << true << true << "window-test";
+        QTest::newRow("no version table") << false << false << "";
+    }
+    void aboutBoxShowsTheCatalogueVersion() {
+        QFETCH(bool, versionReadable);
+        QFETCH(bool, fromSystemMenu);
+        QFETCH(QString, version);
+        if (!versionReadable) {
+            QVERIFY(catalogue.Write(CatalogueFixture::Schema + CatalogueRows + "DROP TABLE DBVerInfo;"));
+        }
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QStringList seen;
+        QTimer::singleShot(30, &dialog, [&] {
+            auto* box = dialog.findChild<QDialog*>(QStringLiteral("aboutBox"));
+            if (!box) {
+                return;
+            }
+            seen << box->windowTitle();
+            for (const char* name : {"programLine", "secondLine", "databaseCaption", "catalogueVersionLabel"}) {
+                auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+                seen << (label ? label->text() : QStringLiteral("<missing %1>").arg(name));
+                // Read whole, not cut by its place.
+                if (label) {
+                    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+                }
+            }
+            box->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        QTimer::singleShot(5000, &dialog, [&] {
+            if (auto* box = dialog.findChild<QDialog*>(QStringLiteral("aboutBox"))) {
+                box->reject(); // keeps a failure from hanging
+            }
+        });
+        if (fromSystemMenu) {
+            dialog.Logic().OnCommand(CommandId::SystemAbout);
+        } else {
+            dialog.MenuAction(CommandId::HelpAbout)->trigger();
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("About Zelvonar Zadere TARVO USB Zuda"),
+                                    QString::fromUtf8("Zelvonar Zadere TARVO USB Zuda\xEF\xBC\x8C\xE7\x89\x88\xE6\x9C\xAC 1.0"),
+                                    CAboutDlg::SecondLine(), QStringLiteral("Database :"), version}));
+        QVERIFY(!dialog.findChild<QDialog*>(QStringLiteral("aboutBox"))); // gone with its closing
+        dialog.Teardown();
     }
 
 private:
