@@ -720,10 +720,72 @@ private slots:
             QCOMPARE(boxes[0].icon, MessageIcon::Warning);
             QCOMPARE(boxes[0].buttons, MessageButtons::YesNo);
         }
-        // Until the protocols are plugged in a started worker ends at once and
-        // gives updateIdle back; the teardown waits for it.
+        if (starts) {
+            // The started update finds no identified ESC and says so.
+            QTRY_VERIFY(!rig.logic->UpdateRunning());
+            QTRY_COMPARE(rig.view.Boxes().size(), boxes.size() + 1);
+            const auto refusal = rig.view.Boxes().back();
+            QCOMPARE(refusal.text, QStringLiteral("ESC Connection Error!"));
+            QCOMPARE(refusal.icon, MessageIcon::Error);
+            QCOMPARE(refusal.caption, QStringLiteral("Zelvonar Zadere TARVO USB Zuda"));
+        }
         rig.logic->Teardown();
         QCOMPARE(rig.State().updateIdle.load(), updateIdle);
+    }
+
+    // The Program Card's Save button starts an update too: without a
+    // selection it asks for one.
+    void programCardSaveStartsAnUpdate() {
+        Rig rig(catalogue.Directory());
+        QVERIFY(rig.StartWithoutMonitor());
+        rig.logic->OnCommand(CommandId::DeviceProgramCard);
+        rig.State().connectionState = ConnectionState::Device;
+        rig.logic->OnCommand(ControlId::ProgramCardSaveButton);
+        QTRY_VERIFY(!rig.logic->UpdateRunning());
+        QTRY_COMPARE(rig.view.Boxes().size(), std::size_t(1));
+        QCOMPARE(rig.view.Boxes()[0].text, QStringLiteral("Please select a Program Card firmware version!"));
+    }
+
+    // A whole update through the window's logic: the selected file is
+    // written, progress reaches the status line, and while it runs a second
+    // press and the Device commands do nothing.
+    void updateThroughTheWindowLogic() {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(catalogue.Directory() + "/ProductData.db", folder.path() + "/ProductData.db"));
+        QVERIFY(QDir(folder.path()).mkdir("Firmware"));
+        QByteArray lines;
+        for (int line = 0; line < 40; ++line) {
+            lines += ":10" + QByteArray::number(line * 16, 16).rightJustified(4, '0').toUpper() + "00" +
+                     QByteArray(32, 'A') + "00\n";
+        }
+        QFile file(folder.path() + "/Firmware/Zeta_20.zvc");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
+        file.close();
+
+        Rig rig(folder.path() + "/");
+        QVERIFY(rig.StartWithoutMonitor());
+        QVERIFY(rig.Identified(DeviceMode::Esc, Found("Zeta 120", "Zeta 120", "Zeta FW 2.0", "Zeta_20")));
+        QCOMPARE(rig.view.ListState(ControlId::EscFirmwareCombo).field, QStringLiteral("Zeta_20"));
+        rig.device.SetEraseTime(300ms); // long enough to press everything below mid-update
+
+        rig.logic->OnCommand(ControlId::EscFirmwareSaveButton);
+        QVERIFY(rig.logic->UpdateRunning());
+        rig.logic->OnCommand(ControlId::EscFirmwareSaveButton);
+        rig.logic->OnCommand(CommandId::DeviceProgramCard);
+        rig.logic->OnCommand(CommandId::DeviceFixMode);
+        QCOMPARE(rig.State().deviceMode.load(), DeviceMode::Esc);
+        QCOMPARE(rig.State().fixMode.load(), 0);
+        QVERIFY(rig.State().IsPortOpen());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.logic->UpdateRunning(), 20000);
+        QVERIFY(rig.view.Boxes().empty());
+        QVERIFY(rig.view.Calls().contains("text:1004:ESC Firmware Save \u2026. 50%"));
+        QVERIFY(rig.view.Calls().contains("text:1004:ESC Firmware Save complete"));
+        QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(40));
+        QCOMPARE(rig.device.CommandCount(0x39), 1);
+        // The Device commands work again.
+        rig.logic->OnCommand(CommandId::DeviceProgramCard);
+        QCOMPARE(rig.State().deviceMode.load(), DeviceMode::ProgramCard);
     }
 
     // The Select button works in every mode and state: the model row becomes

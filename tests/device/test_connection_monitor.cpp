@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using devicesim::Reply;
@@ -65,6 +67,36 @@ void Arrange(LinkRig& rig, World world, bool fixMode) {
         break;
     }
 }
+
+// A port source that holds discovery inside its enumeration, under the port
+// lock, until the test lets it go.
+class GatedPortSource : public PortSource {
+public:
+    explicit GatedPortSource(std::vector<SSerInfo> entries) : entries(std::move(entries)) {}
+    void EnumeratePorts(std::vector<SSerInfo>& list) override {
+        std::unique_lock lock(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+        list.insert(list.end(), entries.begin(), entries.end());
+    }
+    bool WaitUntilEntered() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 5s, [this] { return entered; });
+    }
+    void Release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    std::vector<SSerInfo> entries;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+};
 
 } // namespace
 
@@ -270,6 +302,55 @@ private slots:
         monitor->Stop();
         monitor->RunCycle();
         QVERIFY(rig.state.connectionState.load() != ConnectionState::Device || rig.state.IsPortOpen());
+    }
+
+    // A Device command that lands while the poll's answer is on its way: the
+    // old device's answer must not make the new one look identified.
+    void deviceSwitchDuringAPollStartsAfresh() {
+        LinkRig rig;
+        QVERIFY(rig.StartIn(ConnectionState::Link));
+        rig.device.SetAnswer(0xD5, Reply{{0x26}, 40ms}); // inside the 50 ms limit
+        auto monitor = rig.MakeMonitor();
+        std::thread cycle([&] { monitor->RunCycle(); });
+        QVERIFY(rig.simulator.WaitForReceived(1, 2s));
+        rig.state.ResetLink(DeviceMode::ProgramCard); // what Device > Program Card does
+        cycle.join();
+
+        QCOMPARE(rig.state.deviceMode.load(), DeviceMode::ProgramCard);
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::NoLink);
+        QVERIFY(!rig.state.IsPortOpen());
+        // An ESC never answers the Program Card's poll: it is found again, but
+        // never shown as identified.
+        for (int i = 0; i < 4; ++i) {
+            monitor->RunCycle();
+            QVERIFY(rig.state.connectionState != ConnectionState::Device);
+        }
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+    }
+
+    // Fix Mode toggled while discovery is opening the port: the reset comes
+    // wholly after it, so the port ends closed with state 0, and the link is
+    // found and identified again.
+    void fixModeDuringDiscoveryLeavesNoOpenPortBehind() {
+        LinkRig rig;
+        GatedPortSource gated({rig.simulator.PortEntry()});
+        ConnectionMonitor monitor(rig.state, rig.catalogue, gated, [] {});
+        std::thread cycle([&] { monitor.RunCycle(); });
+        QVERIFY(gated.WaitUntilEntered());
+        std::thread toggle([&] { rig.state.ResetLink(std::nullopt, 1); });
+        std::this_thread::sleep_for(30ms); // the toggle now waits for the port
+        gated.Release();
+        cycle.join();
+        toggle.join();
+
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::NoLink);
+        QVERIFY(!rig.state.IsPortOpen());
+        QCOMPARE(rig.state.fixMode.load(), 1);
+        monitor.RunCycle();
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+        monitor.RunCycle();
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Device);
+        QCOMPARE(rig.device.CommandCount(0xD6), 1); // the Fix Mode poll
     }
 };
 
