@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <array>
+#include <cstdint>
 #include <algorithm>
 #include <sqlcipher/sqlite3.h>
 
@@ -122,6 +125,7 @@ private slots:
     void opensWithTheProgramKey();
     void listsWhatTheDemoPromises();
     void identifiesEveryEnabledRow();
+    void identifiesTheDemoProgramCardByName();
     void everyFileNameHasAWellFormedFile_data();
     void everyFileNameHasAWellFormedFile();
 };
@@ -186,6 +190,29 @@ void DemoCatalogueTest::identifiesEveryEnabledRow() {
         QCOMPARE(match.firmwareName, row[0]);
         QCOMPARE(match.firmwareFileName, row[1]);
         QCOMPARE(match.firmwareModel, row[2]);
+    }
+}
+
+// A Program Card answers with its hardware version in bytes 0 to 3 and its
+// software version in bytes 2 to 5: the two overlap, so each card firmware is
+// found only if it starts with its card's hardware bytes 2 and 3.
+void DemoCatalogueTest::identifiesTheDemoProgramCardByName() {
+    ProductCatalogue catalogue;
+    QCOMPARE(catalogue.OpenCatalogue(runtimeDirectory), CatalogueOpenResult::Opened);
+    const QList<QStringList> rows = QueryRows(
+        "SELECT f.FirmwareName, f.FileName, d.DeviceModel, d.HWVER_BYTE0, d.HWVER_BYTE1, d.HWVER_BYTE2, "
+        "d.HWVER_BYTE3, f.SWVER_BYTE2, f.SWVER_BYTE3 FROM FirmwareList f JOIN DeviceList d "
+        "ON d.DeviceModel = f.DeviceModel WHERE d.DeviceType = 0 AND d.EnableFlag = 1 AND f.EnableFlag = 1");
+    QVERIFY(!rows.isEmpty());
+    for (const QStringList& row : rows) {
+        std::array<std::uint8_t, 6> reply{};
+        for (int i = 0; i < 6; ++i) {
+            reply[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(row[3 + i].toUInt());
+        }
+        QCOMPARE(catalogue.FindModelByHardwareVersion(reply[0], reply[1], reply[2], reply[3]), row[2]);
+        const FirmwareMatch match = catalogue.FindFirmwareBySoftwareVersion(reply[2], reply[3], reply[4], reply[5]);
+        QCOMPARE(match.firmwareName, row[0]);
+        QCOMPARE(match.firmwareFileName, row[1]);
     }
 }
 
