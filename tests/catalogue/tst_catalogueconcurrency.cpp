@@ -1,20 +1,45 @@
-// The window's thread and the monitor's thread share one catalogue connection.
+// The window's thread and the monitor's thread share one catalogue connection,
+// and the window may close or reopen it while the monitor is identifying. The
+// library serialises calls on one connection by itself; what it cannot do is
+// keep a close from landing while another thread's statement is still live.
+// Such a close fails, the connection and its open file are lost for good, and
+// a lookup may step a freed connection. Keeping the two apart is the
+// catalogue's own lock's job, and what this test drives.
 
 #include "CatalogueFixture.h"
 #include "ProductCatalogue.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <atomic>
 #include <thread>
+
+namespace {
+
+// How many of this process's descriptors have the file open.
+int OpenDescriptorsOn(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& entry : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        if (entry.symLinkTarget() == target) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 class CatalogueConcurrencyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void twoThreadsGetConsistentResults();
+    void lookupsSurviveCloseAndReopenFromAnotherThread();
 };
 
-void CatalogueConcurrencyTest::twoThreadsGetConsistentResults() {
+void CatalogueConcurrencyTest::lookupsSurviveCloseAndReopenFromAnotherThread() {
     CatalogueFixture fixture;
     QVERIFY2(fixture.Write(CatalogueFixture::Schema +
                            "INSERT INTO DeviceList VALUES ('Card', 0, 2, 2, 2, 2, NULL, 1);"
@@ -29,34 +54,56 @@ void CatalogueConcurrencyTest::twoThreadsGetConsistentResults() {
     ProductCatalogue catalogue;
     QCOMPARE(catalogue.OpenCatalogue(fixture.Directory()), CatalogueOpenResult::Opened);
 
-    constexpr int rounds = 300;
+    // Each lookup sees the catalogue either open (the whole answer) or closed
+    // (the reset value); never a half of each, never a freed connection.
+    std::atomic<bool> windowDone{false};
     std::atomic<int> monitorFaults{0};
+    std::atomic<int> answeredWhileOpen{0};
     std::thread monitor([&] {
-        for (int round = 0; round < rounds; ++round) {
-            const QString hardwareModel = catalogue.FindModelByHardwareVersion(1, 1, 1, 1);
+        while (!windowDone) {
+            const QString model = catalogue.FindModelByHardwareVersion(1, 1, 1, 1);
             const FirmwareMatch firmware = catalogue.FindFirmwareBySoftwareVersion(4, 4, 4, 4);
-            const QString updateType = catalogue.FindUpdateType(hardwareModel, firmware.firmwareModel);
-            const QStringList files = catalogue.ListFirmwareFiles(hardwareModel);
-            if (hardwareModel != "Fast ESC" || firmware.firmwareFileName != "Fast_1" || updateType != "2" ||
-                files != QStringList{"Fast_1", "Fast_2"}) {
+            const QStringList files = catalogue.ListFirmwareFiles(QStringLiteral("Fast ESC"));
+            const QStringList cardFiles = catalogue.ListProgramCardFirmware();
+            const bool modelOk = model == "Fast ESC" || model.isEmpty();
+            const bool firmwareOk = (firmware.firmwareFileName == "Fast_1" && firmware.firmwareName == "F1") ||
+                                    (firmware.firmwareFileName.isEmpty() && firmware.firmwareName == "Unknown Version");
+            const bool filesOk = files == QStringList{"Fast_1", "Fast_2"} || files.isEmpty();
+            const bool cardFilesOk = cardFiles == QStringList{"Card_1", "Card_2"} || cardFiles.isEmpty();
+            if (!modelOk || !firmwareOk || !filesOk || !cardFilesOk) {
                 ++monitorFaults;
+            }
+            if (!model.isEmpty()) {
+                ++answeredWhileOpen;
             }
         }
     });
 
-    int windowFaults = 0;
-    for (int round = 0; round < rounds; ++round) {
+    int reopenFailures = 0;
+    for (int round = 0; round < 100; ++round) {
+        catalogue.CloseCatalogue();
+        std::this_thread::yield();
+        if (catalogue.OpenCatalogue(fixture.Directory()) != CatalogueOpenResult::Opened) {
+            ++reopenFailures;
+        }
         QString version;
         catalogue.ReadCatalogueVersion(version);
-        if (version != "2026.12.01" || catalogue.ListEscModels() != QStringList{"Fast ESC", "Slow ESC"} ||
-            catalogue.ListProgramCardFirmware() != QStringList{"Card_1", "Card_2"} || !catalogue.IsOpen()) {
-            ++windowFaults;
+        if (version != "2026.12.01") {
+            ++reopenFailures;
         }
     }
+    // Let the monitor see the catalogue open at least once more before ending.
+    const int answeredBefore = answeredWhileOpen.load();
+    QTRY_VERIFY_WITH_TIMEOUT(answeredWhileOpen.load() > answeredBefore, 5000);
+    windowDone = true;
     monitor.join();
 
+    QCOMPARE(reopenFailures, 0);
     QCOMPARE(monitorFaults.load(), 0);
-    QCOMPARE(windowFaults, 0);
+    QVERIFY(catalogue.IsOpen());
+    // Every close really closed: nothing of the 100 connections is left open.
+    catalogue.CloseCatalogue();
+    QCOMPARE(OpenDescriptorsOn(fixture.Directory() + QLatin1String(ProductCatalogue::FileName)), 0);
 }
 
 QTEST_GUILESS_MAIN(CatalogueConcurrencyTest)
