@@ -288,20 +288,30 @@ private slots:
         QVERIFY(monitor->HasThread());
     }
 
-    // A close from the window's thread in the middle of exchanges never
-    // overlaps one; run under ThreadSanitizer this shows any race on the port.
-    void closeFromAnotherThreadDuringExchanges() {
+    // Resets from the window's thread in the middle of exchanges, as the
+    // Device menu makes them, never overlap one (run under ThreadSanitizer
+    // this shows any race on the port), and the link recovers afterwards:
+    // found, polled and identified again as the device it is.
+    void resetsFromAnotherThreadDuringExchangesThenRecovery() {
         LinkRig rig;
         auto monitor = rig.MakeMonitor();
         monitor->Start();
         for (int round = 0; round < 20; ++round) {
             QTest::qWait(15);
-            rig.state.ClosePort();
-            rig.state.connectionState = ConnectionState::NoLink;
+            rig.state.ResetLink(DeviceMode::Esc);
         }
+        const int pollsBefore = rig.device.CommandCount(0xD5);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.state.connectionState.load(), ConnectionState::Device, 5000);
         monitor->Stop();
+
+        QVERIFY(rig.state.IsPortOpen());
+        QVERIFY(rig.device.CommandCount(0xD5) > pollsBefore);
+        const Identification identified = rig.state.ReadIdentification();
+        QVERIFY(!identified.hardwareModel.isEmpty());
+        QVERIFY(identified.firmwareName != QStringLiteral("Unknown Version"));
+        // And it stays so: a further cycle keeps the device identified.
         monitor->RunCycle();
-        QVERIFY(rig.state.connectionState.load() != ConnectionState::Device || rig.state.IsPortOpen());
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Device);
     }
 
     // A Device command that lands while the poll's answer is on its way: the
