@@ -7,6 +7,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsqlcipher-dev
+  # The shell, to make a catalogue the way its makers do in one test.
+  sqlcipher
   # Liberation Sans has Arial's metrics, for the window's pixel layout; the
   # second face has the CJK characters of the About box.
   fonts-liberation fonts-wqy-microhei

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using Bytes = QList<int>;
@@ -64,6 +66,7 @@ private slots:
     void openReportsMissingAndUnopenable_data();
     void openReportsMissingAndUnopenable();
     void reopenAndCloseAreSafe();
+    void readsACatalogueKeyedByTheCommandLineTool();
 };
 
 void ProductCatalogueTest::findModelByHardwareVersion_data() {
@@ -443,6 +446,37 @@ void ProductCatalogueTest::reopenAndCloseAreSafe() {
     QVERIFY(!catalogue.IsOpen());
     QCOMPARE(catalogue.ListEscModels(), QStringList());
     catalogue.CloseCatalogue();
+}
+
+// The pass phrase is typed here as the catalogue's makers type it into the
+// library's own command-line shell, not taken from the program's constant: a
+// slip in that constant would otherwise pass every other test and leave every
+// real catalogue unreadable.
+void ProductCatalogueTest::readsACatalogueKeyedByTheCommandLineTool() {
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    QVERIFY2(!shell.isEmpty(), "the sqlcipher shell is missing; scripts/setup.sh installs it");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString directory = folder.path() + QLatin1Char('/');
+
+    QProcess process;
+    process.start(shell, {directory + QLatin1String(ProductCatalogue::FileName)});
+    QVERIFY(process.waitForStarted());
+    process.write("PRAGMA key = 'cahf@gasqcsw.vvl';\n" + CatalogueFixture::Schema +
+                  "INSERT INTO DeviceList VALUES ('Shell ESC', 1, 4, 3, 2, 1, '2', 1);"
+                  "INSERT INTO DBVerInfo VALUES (1, 'T', 'N', 'C', '2026.11.30');\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             process.readAllStandardError().constData());
+
+    ProductCatalogue catalogue;
+    QCOMPARE(catalogue.OpenCatalogue(directory), CatalogueOpenResult::Opened);
+    QString version;
+    catalogue.ReadCatalogueVersion(version);
+    QCOMPARE(version, QStringLiteral("2026.11.30"));
+    QCOMPARE(catalogue.FindModelByHardwareVersion(4, 3, 2, 1), QStringLiteral("Shell ESC"));
+    QCOMPARE(catalogue.ListEscModels(), QStringList{QStringLiteral("Shell ESC")});
 }
 
 QTEST_GUILESS_MAIN(ProductCatalogueTest)
