@@ -174,6 +174,87 @@ private slots:
         }
     }
 
+    // Each time limit of the link, with the device answering at the real line
+    // pace a margin inside and a margin outside it: the echo of every command
+    // (500 ms), the ESC's polls (50 ms), the Program Card's poll (150 ms) and
+    // the identification (200 ms; too late means a second query is sent).
+    void replyTimesAgainstTheirLimits_data() {
+        QTest::addColumn<bool>("programCard");
+        QTest::addColumn<bool>("fixMode");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("echoLate"); // else the answer is late
+        QTest::addColumn<int>("lateByMs");
+        QTest::addColumn<bool>("inTime");
+
+        struct Limit {
+            const char* name;
+            bool programCard;
+            bool fixMode;
+            int command;
+            bool echoLate;
+            int insideMs;
+            int outsideMs;
+        };
+        const Limit limits[] = {
+            {"ESC poll echo", false, false, 0xD5, true, 420, 600},
+            {"ESC poll", false, false, 0xD5, false, 30, 75},
+            {"Fix Mode poll", false, true, 0xD6, false, 30, 75},
+            {"Program Card poll", true, false, 0xD4, false, 110, 190},
+            {"identification", false, false, 0xD7, false, 160, 250},
+        };
+        for (const Limit& limit : limits) {
+            for (const bool inside : {true, false}) {
+                const int late = inside ? limit.insideMs : limit.outsideMs;
+                QTest::addRow("%s %d ms", limit.name, late)
+                    << limit.programCard << limit.fixMode << limit.command << limit.echoLate << late << inside;
+            }
+        }
+    }
+
+    void replyTimesAgainstTheirLimits() {
+        QFETCH(bool, programCard);
+        QFETCH(bool, fixMode);
+        QFETCH(int, command);
+        QFETCH(bool, echoLate);
+        QFETCH(int, lateByMs);
+        QFETCH(bool, inTime);
+
+        LinkRig rig(programCard ? SimulatedDevice::Kind::ProgramCard : SimulatedDevice::Kind::Esc);
+        rig.simulator.SetPaced(true);
+        rig.state.fixMode = fixMode ? 1 : 0;
+        const auto command8 = static_cast<std::uint8_t>(command);
+        Reply reply;
+        switch (command8) {
+        case 0xD4: reply.bytes = {0xD6, 0x41}; break;
+        case 0xD5: reply.bytes = {0x26}; break;
+        case 0xD6: reply.bytes = {0xD7}; break;
+        default: {
+            const auto identification = rig.device.CurrentIdentification();
+            reply.bytes.assign(identification.begin(), identification.end());
+        }
+        }
+        if (echoLate) {
+            reply.echoDelay = std::chrono::milliseconds(lateByMs);
+        } else {
+            reply.delay = std::chrono::milliseconds(lateByMs);
+        }
+        rig.device.SetAnswer(command8, reply);
+        QVERIFY(rig.StartIn(ConnectionState::Link));
+        rig.MakeMonitor()->RunCycle();
+
+        if (command8 == 0xD7) {
+            // Identified either way (the second query's answer is as late, but
+            // the first one's arrives in its place); in time means one query.
+            QCOMPARE(rig.device.CommandCount(0xD7), inTime ? 1 : 2);
+        } else if (echoLate) {
+            // A missing echo means the link is gone.
+            QCOMPARE(rig.state.connectionState.load(), inTime ? ConnectionState::Device : ConnectionState::NoLink);
+            QCOMPARE(rig.state.IsPortOpen(), inTime);
+        } else {
+            QCOMPARE(rig.state.connectionState.load(), inTime ? ConnectionState::Device : ConnectionState::Link);
+        }
+    }
+
     void sendsNothingWithoutADevice() {
         LinkRig rig;
         rig.state.deviceMode = DeviceMode::None;

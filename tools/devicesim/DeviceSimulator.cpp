@@ -237,7 +237,8 @@ void DeviceSimulator::Impl::Receive(std::uint8_t byte, Clock::time_point now) {
     const Reply::Echo echoKind = reply ? reply->echo : Reply::Echo::Same;
     if (echo.load() && echoKind != Reply::Echo::Lost) {
         const std::uint8_t echoed = echoKind == Reply::Echo::Replaced ? reply->echoByte : byte;
-        output.Add(now, echoed, std::move(reply));
+        const Clock::time_point echoReady = reply ? now + reply->echoDelay : now;
+        output.Add(echoReady, echoed, std::move(reply));
     } else if (reply) {
         output.AddReply(now, *reply);
     }

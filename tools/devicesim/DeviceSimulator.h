@@ -26,6 +26,8 @@ struct Reply {
     enum class Echo { Same, Replaced, Lost };
     Echo echo = Echo::Same;
     std::uint8_t echoByte = 0;
+    // How long the echo itself is held back, as a slow cable would.
+    std::chrono::microseconds echoDelay{0};
 };
 
 // Decides the device's answer to each byte it receives. Runs on the
