@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv) {
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
-    SysfsPortSource ports;
-    return app.InitInstance(ports);
+    const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
+    return app.InitInstance(*ports);
 }
