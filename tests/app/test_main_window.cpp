@@ -9,6 +9,7 @@
 #include "WindowLook.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -255,6 +256,105 @@ private slots:
             dialog.Teardown();
             QVERIFY2(teardown.elapsed() < 3000, "teardown waited for the window");
         }
+    }
+
+    // ---- Writing firmware, as a user does it ----
+
+    // The program's own demo catalogue and firmware, the window as the user
+    // sees it, and a simulated device behind the cable: choose the device,
+    // pick a firmware, press SAVE. The status line counts up to its
+    // completion text, and once the device runs again the window shows the
+    // version that was just written.
+    void savesFirmwareThroughTheWindow_data() {
+        QTest::addColumn<bool>("programCard");
+        QTest::addColumn<bool>("escBlocks");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("runningName");
+        QTest::addColumn<QString>("writtenName");
+        QTest::newRow("ESC, colon records")
+            << false << false << "DemoEsc45A_V1_1" << "ESC 45A V1.0" << "ESC 45A V1.1";
+        QTest::newRow("ESC, binary blocks")
+            << false << true << "DemoEsc120A_V1_1" << "ESC 120A V1.0" << "ESC 120A V1.1";
+        QTest::newRow("Program Card")
+            << true << false << "DemoCard1_V1_1" << "Program Card 1 V1.0" << "Program Card 1 V1.1";
+    }
+
+    void savesFirmwareThroughTheWindow() {
+        QFETCH(bool, programCard);
+        QFETCH(bool, escBlocks);
+        QFETCH(QString, fileName);
+        QFETCH(QString, runningName);
+        QFETCH(QString, writtenName);
+        const QString programFolder = QStringLiteral(ZUDA_RUNTIME_DIR "/");
+        QVERIFY2(QFileInfo::exists(programFolder + "ProductData.db"), "the demo data is built beside the program");
+
+        devicesim::DeviceSimulator cable;
+        SimulatedDevice esc(SimulatedDevice::Kind::Esc);
+        if (escBlocks) {
+            esc.SetIdentification({33, 120, 1, 0, 69, 83, 2, 120});
+            esc.SetEscLoader(SimulatedDevice::EscLoader::Blocks);
+        } else {
+            esc.SetIdentification({32, 45, 1, 0, 69, 83, 1, 45});
+        }
+        SimulatedDevice card(SimulatedDevice::Kind::ProgramCard);
+        card.SetIdentification({80, 67, 16, 1, 1, 0, 0, 0});
+        cable.SetResponder(devicesim::MakeSharedLineResponder(card, esc));
+        FixedPortSource ports({cable.PortEntry()});
+
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, programFolder);
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        dialog.MenuAction(programCard ? CommandId::DeviceProgramCard : CommandId::DeviceEsc)->trigger();
+        auto* stateLabel = Find<QLabel>(dialog, programCard ? "programCardStateLabel" : "escStateLabel");
+        auto* list = Find<QComboBox>(dialog, programCard ? "programCardFirmwareCombo" : "escFirmwareCombo");
+        QTRY_COMPARE_WITH_TIMEOUT(stateLabel->text(), runningName, 5000);
+
+        list->setCurrentIndex(list->findText(fileName));
+        QStringList statusTexts;
+        auto* status = Find<QLabel>(dialog, "statusLabel");
+        // Follows the status line, and records and closes any box (none is
+        // expected).
+        QStringList boxes;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, [&] {
+            if (statusTexts.isEmpty() || statusTexts.last() != status->text()) {
+                statusTexts << status->text();
+            }
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    boxes << box->windowTitle() + QStringLiteral("|") + box->text();
+                    box->accept();
+                }
+            }
+        });
+        watcher.start(1);
+        QTest::mouseClick(Find<QPushButton>(dialog, programCard ? "programCardSaveButton" : "escFirmwareSaveButton"),
+                          Qt::LeftButton);
+
+        const QString complete = programCard ? QStringLiteral("Program Card  Firmware Save complete")
+                                             : QStringLiteral("ESC Firmware Save complete");
+        QTRY_VERIFY2_WITH_TIMEOUT(statusTexts.contains(complete), qPrintable(statusTexts.join('|') + boxes.join('|')),
+                                  60000);
+        QTRY_COMPARE_WITH_TIMEOUT(stateLabel->text(), writtenName, 10000);
+        watcher.stop();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        // The percentages shown count up and never back.
+        const QString progress = programCard ? QString::fromUtf16(u"Program Card Firmware Save \u2026. ")
+                                             : QString::fromUtf16(u"ESC Firmware Save \u2026. ");
+        QList<int> percentages;
+        for (const QString& text : statusTexts) {
+            if (text.startsWith(progress) && text.endsWith('%')) {
+                percentages << text.mid(progress.size()).chopped(1).toInt();
+            }
+        }
+        QVERIFY2(!percentages.isEmpty(), qPrintable(statusTexts.join('|')));
+        QVERIFY2(std::is_sorted(percentages.begin(), percentages.end()), qPrintable(statusTexts.join('|')));
+        QVERIFY(percentages.last() <= 100);
+        QVERIFY((programCard ? card : esc).AcceptedPackets().size() > 1);
+        QCOMPARE(list->currentText(), fileName); // the running file is the one chosen
+
+        dialog.done(QDialog::Accepted);
+        dialog.Teardown();
     }
 
     // ---- The look ----

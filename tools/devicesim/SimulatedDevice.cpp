@@ -349,6 +349,12 @@ bool SimulatedDevice::InLoader() const {
 }
 
 Responder MakeSharedLineResponder(SimulatedDevice& programCard, SimulatedDevice& esc) {
+    using Clock = std::chrono::steady_clock;
+    // The byte 0xD6 is both the ESC's Fix Mode poll and the first step of
+    // the card's update. The update follows the card's last poll or query
+    // within one monitor pause; a Fix Mode poll after the card only comes
+    // once the monitor has found the link again, two pauses later at least.
+    constexpr auto updateFollowsWithin = std::chrono::milliseconds(300);
     struct Line {
         Line(SimulatedDevice card, SimulatedDevice esc) : card(std::move(card)), esc(std::move(esc)) {}
         SimulatedDevice card;
@@ -356,21 +362,26 @@ Responder MakeSharedLineResponder(SimulatedDevice& programCard, SimulatedDevice&
         std::mutex mutex;
         bool cardAddressed = false;
         std::uint8_t previous = 0;
+        Clock::time_point previousAt{};
     };
     auto line = std::make_shared<Line>(programCard, esc);
-    return [line](std::uint8_t byte) {
+    return [line, updateFollowsWithin](std::uint8_t byte) {
         std::lock_guard lock(line->mutex);
+        const Clock::time_point now = Clock::now();
         const bool cardBusy = line->card.InLoader();
         const bool escBusy = line->esc.InLoader();
         if (byte == 0xD4 && !escBusy) {
             line->cardAddressed = true;
         } else if (byte == 0xD5 && !cardBusy) {
             line->cardAddressed = false;
-        } else if (byte == 0xD6 && line->cardAddressed && !cardBusy && line->previous != 0xD4) {
-            // The ESC's Fix Mode poll; the card's update starts right after its poll.
-            line->cardAddressed = false;
+        } else if (byte == 0xD6 && line->cardAddressed && !cardBusy) {
+            const bool afterCardExchange = line->previous == 0xD4 || line->previous == 0xD7;
+            if (!afterCardExchange || now - line->previousAt > updateFollowsWithin) {
+                line->cardAddressed = false;
+            }
         }
         line->previous = byte;
+        line->previousAt = now;
         return line->cardAddressed ? line->card.Receive(byte) : line->esc.Receive(byte);
     };
 }

@@ -100,7 +100,9 @@ private:
 };
 
 // A Program Card and an ESC behind one cable: each poll addresses its own
-// device, and the bytes that follow go to the device last addressed.
+// device, and the bytes that follow go to the device last addressed. The
+// card's update start 0xD6, shared with the ESC's Fix Mode poll, is told
+// apart by when it comes.
 Responder MakeSharedLineResponder(SimulatedDevice& programCard, SimulatedDevice& esc);
 
 } // namespace devicesim
