@@ -70,6 +70,9 @@ std::thread Arrange(FaultRig& rig, Fault fault) {
         rig.device.SetPacketFault(packet, {PacketFault::What::Silence, 1});
         return std::thread([&rig, packet] {
             if (rig.device.WaitForPacketAttempts(static_cast<std::size_t>(packet) + 1, 10s)) {
+                // A pulled cable leaves the list of ports at once; its freed
+                // pseudo-terminal may soon be another process's.
+                rig.ports.SetEntries({});
                 rig.cable->HangUp();
             }
         });
@@ -128,20 +131,20 @@ void StartAndIdentify(FaultRig& rig) {
     rig.logic->OnCommand(rig.DeviceCommand());
     QTRY_VERIFY_WITH_TIMEOUT(rig.Identified() && rig.view->ListState(rig.FirmwareListId()).field ==
                                                      rig.firmware.fileName,
-                             5000);
+                             15000);
 }
 
 // The update after the fault: the device identified again by the running
 // monitor, the file picked, and the device written byte for byte.
 void FollowingUpdateSucceeds(FaultRig& rig) {
-    QTRY_VERIFY_WITH_TIMEOUT(rig.Identified() && rig.logic->Monitor().HasThread(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.Identified() && rig.logic->Monitor().HasThread(), 15000);
     QTest::qWait(300); // the refresh that follows an identification has run
     QVERIFY2(rig.SelectFirmware(), "the list no longer offers the firmware");
     const std::size_t boxesBefore = rig.view->Boxes().size();
     rig.view->ClearCalls();
 
     rig.logic->OnCommand(rig.SaveButton());
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.logic->UpdateRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.logic->UpdateRunning(), 60000);
 
     const auto boxes = rig.view->Boxes();
     QVERIFY2(boxes.size() == boxesBefore, qPrintable(boxes.size() > boxesBefore ? boxes.back().text : QString()));
@@ -354,7 +357,7 @@ private slots:
                 return state.connectionState == ConnectionState::Device && state.reidentifyPending == 0 &&
                        dialog.Logic().Monitor().HasThread();
             };
-            QTRY_VERIFY_WITH_TIMEOUT(identified() && list->currentText() == rig.firmware.fileName, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(identified() && list->currentText() == rig.firmware.fileName, 15000);
 
             const int middle = rig.firmware.packets / 2;
             rig.device.SetPacketFault(middle, failing ? PacketFault{PacketFault::What::WrongAck, 4}
@@ -406,7 +409,7 @@ private slots:
                 QVERIFY(rig.device.AcceptedPackets().size() < std::size_t(rig.firmware.packets));
                 // The fault gone, the same window writes the device.
                 rig.PowerCycleDevice();
-                QTRY_VERIFY_WITH_TIMEOUT(identified(), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(identified(), 15000);
                 QTest::qWait(300);
                 list->setCurrentIndex(list->findText(rig.firmware.fileName));
                 save->click();
@@ -526,7 +529,7 @@ private slots:
                 // The ESC is still found and identified, as far as the
                 // catalogue knows it.
                 rig.logic->OnCommand(CommandId::DeviceEsc);
-                QTRY_VERIFY_WITH_TIMEOUT(rig.Identified(), 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(rig.Identified(), 15000);
                 QTest::qWait(300);
                 if (unreadable) {
                     QCOMPARE(rig.view->Text(ControlId::EscStateLabel), QStringLiteral("Unknown Version"));

@@ -619,7 +619,7 @@ int main(int argc, char** argv) {
                 device.SetPacketFault(faultPacket, {PacketFault::What::Silence, 1});
                 puller = std::thread([&station, faultPacket] {
                     if (station.device->WaitForPacketAttempts(static_cast<std::size_t>(faultPacket) + 1, 20s)) {
-                        station.cable->HangUp();
+                        station.Unplug();
                     }
                 });
                 break;
