@@ -41,7 +41,10 @@ inline const char* ProtocolName(Protocol protocol) {
 
 // Threads of this process right now. Joined threads may linger for a moment
 // in the kernel's list, so callers compare with a short wait.
-inline int ThreadCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+inline int ThreadCount() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    return static_cast<int>(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 // A firmware file of the rig's protocol, named as the catalogue lists it.
 struct Firmware : devicesim::SimFirmware {
