@@ -13,6 +13,11 @@ echo "== Build and test"
 "$top/scripts/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
 
+echo "== Soak run (short)"
+# Connect/identify/unplug cycles and updates in a row with random faults; a
+# fresh seed each run, printed first. The full run is zuda-soak alone.
+timeout 600 "$top/build/bin/zuda-soak" --cycles 100 --updates 10
+
 echo "== Package and test the package"
 "$top/scripts/test-package.sh" "$top/build"
 

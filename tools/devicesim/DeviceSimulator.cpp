@@ -194,8 +194,10 @@ void DeviceSimulator::Impl::Stop() {
         Wake();
         thread.join();
     }
+    // The kept slave stays open until the simulator goes: while it is open
+    // the terminal's number stays taken, so a program still holding the old
+    // path finds nothing there instead of another simulator's cable.
     CloseIfOpen(master);
-    CloseIfOpen(keptSlave);
 }
 
 void DeviceSimulator::Impl::Wake() const {
@@ -349,6 +351,7 @@ DeviceSimulator::DeviceSimulator() : impl(std::make_unique<Impl>()) {
 
 DeviceSimulator::~DeviceSimulator() {
     impl->Stop();
+    CloseIfOpen(impl->keptSlave);
     CloseIfOpen(impl->wakeUp);
 }
 
