@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  # libFuzzer and its sanitizer runtimes, for the fuzz targets.
+  clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   libsqlcipher-dev
   # Liberation Sans has Arial's metrics, for the window's pixel layout; the
