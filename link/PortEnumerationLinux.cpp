@@ -31,6 +31,12 @@ bool IsWithin(const fs::path& path, const fs::path& root) {
 }
 
 std::optional<QString> ReadAttribute(const fs::path& file) {
+    // Opening a named pipe (or a device) waits for a writer that may never
+    // come, and the walk would hang with it; attributes are regular files.
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
     QFile attribute(ToText(file));
     if (!attribute.open(QIODevice::ReadOnly)) {
         return std::nullopt;

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  # libFuzzer and its sanitizer runtimes, for the fuzz targets.
+  clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   libsqlcipher-dev
   # The shell, to make a catalogue the way its makers do in one test.

@@ -25,6 +25,23 @@ echo "== Package and test the package"
 # where mingw-w64 or Wine cannot be installed).
 bash "$top/scripts/test-wine.sh" "$top/build"
 
+# -- AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets --
+# Every test once more with memory errors, leaks and undefined behaviour
+# stopping the test that caused them. The suppression files name only the
+# libraries of others (Qt and what it loads), never our code.
+echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+"$top/scripts/build.sh" "$top/build-asan" -DZUDA_ASAN=ON
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:suppressions=$top/tests/asan.supp" \
+LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$top/tests/ubsan.supp" \
+  ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs"
+
+# Each decoder of outside input under libFuzzer with clang, for a bounded time;
+# scripts/fuzz.sh runs them longer by hand.
+echo "== Fuzz the decoders of outside input"
+bash "$top/scripts/fuzz.sh" "$top/build-fuzz" 60
+# -- end of the AddressSanitizer and fuzz steps --
+
 echo "== Build and test under ThreadSanitizer"
 "$top/scripts/build.sh" "$top/build-tsan" -DZUDA_TSAN=ON
 export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1"

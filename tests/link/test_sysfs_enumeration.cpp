@@ -6,7 +6,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -82,6 +88,7 @@ private slots:
     void nodePathTheNameRuleCannotCarryIsSkipped();
     void missingRootGivesNothing();
     void classFolderMissingGivesNothing();
+    void attributeThatIsAPipeDoesNotHangTheWalk();
 
 private:
     const SSerInfo* Find(const std::vector<SSerInfo>& ports, const QString& name) const;
@@ -202,6 +209,34 @@ void TestSysfsEnumeration::classFolderMissingGivesNothing() {
     std::vector<SSerInfo> list;
     SysfsPortSource(empty.path(), DevRoot).EnumeratePorts(list);
     QVERIFY(list.empty());
+}
+
+void TestSysfsEnumeration::attributeThatIsAPipeDoesNotHangTheWalk() {
+    FakeSysfs tree;
+    QVERIFY(tree.IsValid());
+    tree.AddUsbDevice(Hub + QStringLiteral("/1-1"), "10c4\n", "ea60\n");
+    tree.AddTty(QStringLiteral("ttyUSB0"), Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0"),
+                QStringLiteral("../../../ttyUSB0"));
+    const QByteArray pipe = QFile::encodeName(tree.Root() + u'/' + Hub + QStringLiteral("/1-1/serial"));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+
+    auto walk = std::async(std::launch::async, [&tree] {
+        std::vector<SSerInfo> list;
+        SysfsPortSource(tree.Root(), DevRoot).EnumeratePorts(list);
+        return list;
+    });
+    if (walk.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // A writer that comes and goes lets the stuck open through, and the
+        // read after it ends at once: the test fails instead of hanging.
+        ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
+        walk.wait();
+        QFAIL("the walk waited on a named pipe");
+    }
+    // The pipe reads as no serial number; the cable is still found.
+    const std::vector<SSerInfo> list = walk.get();
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(list.front().devicePath,
+             tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60"));
 }
 
 QTEST_GUILESS_MAIN(TestSysfsEnumeration)
