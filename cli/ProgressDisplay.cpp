@@ -36,13 +36,23 @@ void ProgressBar::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t total
         firstAt = now;
         firstBytes = sentBytes;
     }
-    const QString line = FormatLine(sentBytes, totalBytes, TimeLeft(firstBytes, now - *firstAt, sentBytes, totalBytes),
-                                    columns);
-    // A packet of a few bytes changes nothing a terminal can show.
-    if (line != lastLine) {
-        lastLine = line;
-        output.ProgressLine(line);
+    // Packets come every few milliseconds; a terminal redrawn ten times a
+    // second, and at each new percent, shows all there is to see.
+    const auto percent = totalBytes == 0 ? 100u : static_cast<std::uint32_t>(std::uint64_t{sentBytes} * 100 / totalBytes);
+    if (drawnAt && now - *drawnAt < RedrawInterval && percent == drawnPercent) {
+        return;
     }
+    QString line = FormatLine(sentBytes, totalBytes, TimeLeft(firstBytes, now - *firstAt, sentBytes, totalBytes),
+                              columns);
+    const qsizetype drawnLength = line.size();
+    // Blanks over whatever a longer line before left on the terminal.
+    if (line.size() < lastLength) {
+        line += QString(lastLength - line.size(), u' ');
+    }
+    lastLength = drawnLength;
+    drawnAt = now;
+    drawnPercent = percent;
+    output.ProgressLine(line);
 }
 
 QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalBytes,

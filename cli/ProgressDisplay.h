@@ -35,6 +35,7 @@ private:
 class ProgressBar : public ProgressDisplay {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds RedrawInterval{100};
 
     ProgressBar(ConsoleOutput& output, int columns) : output(output), columns(columns) {}
     void StatusText(const QString& text) override;
@@ -54,5 +55,7 @@ private:
     int columns;
     std::optional<Clock::time_point> firstAt;
     std::uint32_t firstBytes = 0;
-    QString lastLine;
+    std::optional<Clock::time_point> drawnAt;
+    std::uint32_t drawnPercent = 0;
+    qsizetype lastLength = 0;
 };
