@@ -27,7 +27,11 @@ QString CatalogueFolder(const CliOptions& options) {
 ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& interrupts) {
     const std::unique_ptr<PortSource> ports = MakePortSource(options.port);
     if (options.command == CliCommand::Ports) {
-        return RunPorts(*ports, output);
+        // Nothing to weigh: a press ends the listing.
+        interrupts.Start([] { std::_Exit(ToStatus(ExitCode::Interrupted)); });
+        const ExitCode code = RunPorts(*ports, output);
+        interrupts.Stop();
+        return code;
     }
 
     DeviceSession session(*ports, CatalogueFolder(options));
