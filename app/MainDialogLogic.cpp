@@ -1,6 +1,7 @@
 #include "MainDialogLogic.h"
 
 #include "ControlIds.h"
+#include "FirmwareChoice.h"
 #include "UiBridge.h"
 
 #include <QCoreApplication>
@@ -107,8 +108,7 @@ void MainDialogLogic::RefreshOnWindowThread() {
         }
         // The model the running firmware belongs to wins over the one found by
         // the hardware version.
-        if (!found.firmwareModel.isEmpty() || !found.hardwareModel.isEmpty()) {
-            const QString wanted = !found.firmwareModel.isEmpty() ? found.firmwareModel : found.hardwareModel;
+        if (const QString wanted = FirmwareChoice::OfferedEscModel(found); !wanted.isEmpty()) {
             SelectByText(ControlId::EscModelCombo, wanted);
             const QString model = ReadEscModelSelection();
             if (!model.isEmpty()) {
@@ -312,12 +312,10 @@ void MainDialogLogic::OnEscFirmwareSave() {
         return;
     }
     const Identification found = state.ReadIdentification();
-    if (!found.hardwareModel.isEmpty() && !found.firmwareModel.isEmpty() &&
-        found.hardwareModel != found.firmwareModel) {
-        const MessageAnswer answer =
-            view.MessageBox(QStringLiteral("The selected firmware does not match the current device model, are you "
-                                           "sure you want to update this firmware?"),
-                            QStringLiteral("Warning"), MessageIcon::Warning, MessageButtons::YesNo);
+    if (FirmwareChoice::ModelsDisagree(found)) {
+        const MessageAnswer answer = view.MessageBox(QString::fromLatin1(FirmwareChoice::ModelMismatchQuestion),
+                                                     QString::fromLatin1(FirmwareChoice::ModelMismatchCaption),
+                                                     MessageIcon::Warning, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) {
             return;
         }

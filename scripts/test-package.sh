@@ -50,7 +50,9 @@ echo "package: $(basename "$deb")"
 
 expected_files() {
     echo usr/bin/zuda-link
+    echo usr/bin/zuda-link-cli
     echo usr/lib/zuda-link/zuda-link
+    echo usr/lib/zuda-link/zuda-link-cli
     echo usr/lib/zuda-link/ProductData.db
     # One file per line of the demo list: "xup" is a Program Card file, every
     # other kind an ESC file.
@@ -68,6 +70,7 @@ expected_files() {
         echo "usr/share/icons/hicolor/${size}x${size}/apps/zuda-link.png"
     done
     echo usr/share/man/man1/zuda-link.1.gz
+    echo usr/share/man/man1/zuda-link-cli.1.gz
     echo usr/share/doc/zuda-link/changelog.gz
     echo usr/share/doc/zuda-link/copyright
 }
@@ -85,11 +88,14 @@ mkdir "$root"
 dpkg -x "$deb" "$root"
 
 launcher_points_into_program_folder() {
-    [ -L "$root/usr/bin/zuda-link" ] &&
-        [ "$(readlink "$root/usr/bin/zuda-link")" = ../lib/zuda-link/zuda-link ] &&
-        [ -x "$root/usr/lib/zuda-link/zuda-link" ]
+    local program
+    for program in zuda-link zuda-link-cli; do
+        [ -L "$root/usr/bin/$program" ] &&
+            [ "$(readlink "$root/usr/bin/$program")" = "../lib/zuda-link/$program" ] &&
+            [ -x "$root/usr/lib/zuda-link/$program" ] || return 1
+    done
 }
-check "bin/zuda-link is a relative link to the program" launcher_points_into_program_folder
+check "bin/zuda-link and bin/zuda-link-cli are relative links to the programs" launcher_points_into_program_folder
 
 icons_have_their_sizes() {
     local size info ok=0
@@ -189,6 +195,22 @@ check "the installed program starts offscreen and opens its catalogue" starts_an
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
+
+# The command-line program finds the same catalogue through its link in bin/:
+# with no serial device at all it gets as far as looking for the cable (3),
+# where a missing catalogue would have stopped it first (1).
+cli_finds_its_catalogue() {
+    local status=0
+    mkdir -p "$work/no-devices"
+    env -i PATH=/usr/bin:/bin ZUDA_SYSTEM_ROOT="$work/no-devices" HOME=/nonexistent \
+        "${run_as[@]}" "$root/usr/bin/zuda-link-cli" identify --device esc >"$work/cli.log" 2>&1 || status=$?
+    if [ "$status" -ne 3 ] || ! grep -q "No link cable found." "$work/cli.log"; then
+        echo "  exit $status:"
+        sed 's/^/  /' "$work/cli.log"
+        return 1
+    fi
+}
+check "the installed command-line program finds its catalogue" cli_finds_its_catalogue
 
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

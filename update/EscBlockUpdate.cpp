@@ -61,6 +61,7 @@ void UpdateEscBlocks(UpdateRun& run) {
         return run.Fail(Msg::Handshake39);
     }
     // 9. The erase answers once the flash is wiped.
+    run.FlashAboutToChange();
     const Exchange erase = run.CommandWithLongReply(EraseCommand, EraseDoneTimeout);
     if (erase.result == ExchangeResult::LinkFailed) {
         return run.Fail(Msg::Handshake39);

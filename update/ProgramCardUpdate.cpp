@@ -54,6 +54,9 @@ void UpdateProgramCard(UpdateRun& run) {
     if (!run.CommandStep(0xD6, 0xD7, HandshakeReplyTimeout, HandshakeAttempts)) {
         return run.Fail(Msg::HandshakeD6);
     }
+    // 0xD7 starts the card's loader: from here on it may no longer hold a
+    // firmware it can run.
+    run.FlashAboutToChange();
     if (!run.CommandStep(0xD7, 0xD8, HandshakeReplyTimeout, HandshakeAttempts)) {
         return run.Fail(Msg::HandshakeD7);
     }

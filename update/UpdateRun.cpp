@@ -50,6 +50,8 @@ void UpdateRun::StopMonitor() { monitor.Stop(); }
 
 void UpdateRun::ResumeMonitor() { monitor.Resume(); }
 
+void UpdateRun::FlashAboutToChange() { view.FlashAboutToChange(); }
+
 void UpdateRun::PurgePort() { state.Purge(); }
 
 bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout,
@@ -85,6 +87,7 @@ std::optional<UpdateMessages::Message> UpdateRun::SendPacket(std::span<const std
 
 void UpdateRun::ShowProgress(std::uint32_t size, const char16_t* progressText) {
     sentBytes += size;
+    view.BytesAcknowledged(sentBytes, totalBytes);
     // Rounded down; the product is taken wide so no size can overflow it.
     const auto percent = static_cast<std::uint32_t>(std::uint64_t{sentBytes} * 100 / totalBytes);
     if (percent != shownPercent) {

@@ -47,6 +47,8 @@ public:
 
     void StopMonitor();
     void ResumeMonitor();
+    // Tells the view that the next step changes the device's flash.
+    void FlashAboutToChange();
     void PurgePort();
     // The command byte and its one-byte reply, tried up to attempts times
     // without a pause.

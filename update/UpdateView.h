@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The two firmware lists an update reads its file name from.
 enum class FirmwareList { ProgramCard, Esc };
 
@@ -32,4 +34,16 @@ public:
     virtual ListSelection SelectedFirmware(FirmwareList list) = 0;
     virtual void SetStatusText(const QString& text) = 0;
     virtual void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) = 0;
+
+    // Notices for a front end that shows more than the status line; the
+    // window needs neither.
+    // The protocol is about to change the device's flash (the erase, or the
+    // step that starts the Program Card's loader): from here on a failure
+    // leaves the device half-written and only a new write mends it.
+    virtual void FlashAboutToChange() {}
+    // After each acknowledged packet, with the run's byte counts.
+    virtual void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {
+        static_cast<void>(sentBytes);
+        static_cast<void>(totalBytes);
+    }
 };

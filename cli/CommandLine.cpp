@@ -1,0 +1,251 @@
+#include "CommandLine.h"
+
+#include <map>
+
+namespace {
+
+const char* const ExitCodesHelp = R"(Exit status:
+  0    written and answering again, identified, or (ports) the cable found
+  1    the catalogue is missing or cannot be read
+  2    usage error: a wrong command line, or a model or firmware the catalogue
+       does not offer for the device
+  3    no link cable found, or the port given does not open
+  4    the device does not answer; its flash was not touched
+  5    refused before anything was sent: the firmware file, or the model
+       mismatch question not answered with yes
+  6    failed after the device's flash was touched: write it again
+  130  stopped with Ctrl-C while the flash was not being written
+)";
+
+const char* const ProgramHelp = R"(Usage: zuda-link-cli <command> [options]
+
+Writes firmware into an RC car's ESC or Program Card over the USB link cable,
+from a terminal or a script.
+
+Commands:
+  ports      list the serial ports, the link cable marked
+  identify   identify the connected device and list the firmware offered
+  write      write a firmware file from the catalogue into the device
+
+zuda-link-cli <command> --help shows a command's options.
+Messages go to standard error, results to standard output.
+
+)";
+
+const char* const PortsHelp = R"(Usage: zuda-link-cli ports
+
+Lists every serial port found; the link cable (found by its USB identifiers,
+as the window finds it) is marked with "*". Exits with 3 when no cable is
+among them.
+
+)";
+
+const char* const IdentifyHelp = R"(Usage: zuda-link-cli identify --device esc|card [--fix-mode] [--port PATH]
+                              [--catalogue DIR] [--json]
+
+Finds the link cable, polls the device and identifies it in the catalogue:
+prints its model, the firmware it runs ("Unknown Version" when the catalogue
+does not know it) and the firmware files offered for it, the running one
+marked with "*".
+
+  --device esc|card  the device behind the cable
+  --fix-mode         poll the ESC as Device > Fix Mode does
+  --port PATH        use this serial port as the link cable
+  --catalogue DIR    the folder of ProductData.db and Firmware/ (default: the
+                     program's own folder)
+  --json             print one JSON object instead of text
+
+)";
+
+const char* const WriteHelp = R"(Usage: zuda-link-cli write --device esc|card --firmware NAME [--model NAME]
+                           [--fix-mode] [--port PATH] [--catalogue DIR] [--yes]
+
+Identifies the device, then writes Firmware/NAME (.zvc for the ESC, .xup for
+the Program Card) through the protocol its model takes. Every check of the file
+is made before the device is touched. When the device's two models found
+differ, asks before writing an ESC. Afterwards waits for the device to answer
+and prints the firmware it now runs.
+
+  --device esc|card  the device behind the cable
+  --firmware NAME    a file name the catalogue offers for the device, as
+                     "identify" lists it
+  --model NAME       an ESC model whose files to choose from, in place of the
+                     one identified
+  --fix-mode         poll the ESC as Device > Fix Mode does
+  --port PATH        use this serial port as the link cable
+  --catalogue DIR    the folder of ProductData.db and Firmware/
+  --yes              answer the model mismatch question with yes; without it
+                     the question is refused when standard input is no terminal
+
+Ctrl-C ends at once while the flash is not being written; during the transfer
+a second Ctrl-C within 3 s is needed, and leaves the device half-written.
+
+)";
+
+// Which options each command takes; true when the option takes a value.
+const std::map<CliCommand, std::map<QString, bool>> AcceptedOptions{
+    {CliCommand::Ports, {}},
+    {CliCommand::Identify,
+     {{QStringLiteral("--device"), true},
+      {QStringLiteral("--fix-mode"), false},
+      {QStringLiteral("--port"), true},
+      {QStringLiteral("--catalogue"), true},
+      {QStringLiteral("--json"), false}}},
+    {CliCommand::Write,
+     {{QStringLiteral("--device"), true},
+      {QStringLiteral("--fix-mode"), false},
+      {QStringLiteral("--port"), true},
+      {QStringLiteral("--catalogue"), true},
+      {QStringLiteral("--firmware"), true},
+      {QStringLiteral("--model"), true},
+      {QStringLiteral("--yes"), false}}},
+};
+
+std::optional<CliCommand> CommandNamed(const QString& name) {
+    if (name == QStringLiteral("ports")) {
+        return CliCommand::Ports;
+    }
+    if (name == QStringLiteral("identify")) {
+        return CliCommand::Identify;
+    }
+    if (name == QStringLiteral("write")) {
+        return CliCommand::Write;
+    }
+    return std::nullopt;
+}
+
+bool IsHelp(const QString& argument) {
+    return argument == QStringLiteral("--help") || argument == QStringLiteral("-h");
+}
+
+ParsedCommandLine Error(const QString& text) {
+    ParsedCommandLine parsed;
+    parsed.error = text;
+    return parsed;
+}
+
+// Sets one option; an error text when its value does not fit.
+QString Apply(CliOptions& options, const QString& name, const QString& value) {
+    if (name == QStringLiteral("--device")) {
+        if (value == QStringLiteral("esc")) {
+            options.device = DeviceMode::Esc;
+        } else if (value == QStringLiteral("card")) {
+            options.device = DeviceMode::ProgramCard;
+        } else {
+            return QStringLiteral("--device takes esc or card, not \"%1\"").arg(value);
+        }
+    } else if (name == QStringLiteral("--fix-mode")) {
+        options.fixMode = true;
+    } else if (name == QStringLiteral("--port")) {
+        options.port = value;
+    } else if (name == QStringLiteral("--catalogue")) {
+        options.catalogueDir = value;
+    } else if (name == QStringLiteral("--json")) {
+        options.json = true;
+    } else if (name == QStringLiteral("--firmware")) {
+        options.firmware = value;
+    } else if (name == QStringLiteral("--model")) {
+        options.model = value;
+    } else if (name == QStringLiteral("--yes")) {
+        options.yes = true;
+    }
+    return {};
+}
+
+// What the options say together, once all are read.
+QString CheckTogether(const CliOptions& options) {
+    if (options.command == CliCommand::Ports) {
+        return {};
+    }
+    if (options.device == DeviceMode::None) {
+        return QStringLiteral("--device esc or --device card is needed");
+    }
+    if (options.fixMode && options.device != DeviceMode::Esc) {
+        return QStringLiteral("--fix-mode is an ESC poll; the Program Card has none");
+    }
+    if (options.command == CliCommand::Write) {
+        if (options.firmware.isEmpty()) {
+            return QStringLiteral("--firmware NAME is needed");
+        }
+        if (!options.model.isEmpty() && options.device != DeviceMode::Esc) {
+            return QStringLiteral("--model chooses among ESC models; the Program Card has one list");
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        return Error(QStringLiteral("a command is needed: ports, identify or write"));
+    }
+    if (IsHelp(arguments.first()) || arguments.first() == QStringLiteral("help")) {
+        ParsedCommandLine parsed;
+        parsed.help = HelpText(arguments.size() > 1 ? CommandNamed(arguments[1]) : std::nullopt);
+        return parsed;
+    }
+    const std::optional<CliCommand> command = CommandNamed(arguments.first());
+    if (!command) {
+        return Error(QStringLiteral("unknown command \"%1\" (ports, identify or write)").arg(arguments.first()));
+    }
+
+    CliOptions options;
+    options.command = *command;
+    const std::map<QString, bool>& accepted = AcceptedOptions.at(*command);
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString& argument = arguments[at];
+        if (IsHelp(argument)) {
+            ParsedCommandLine parsed;
+            parsed.help = HelpText(*command);
+            return parsed;
+        }
+        // --name value, or --name=value.
+        QString name = argument;
+        std::optional<QString> value;
+        if (const qsizetype equals = argument.indexOf(u'='); argument.startsWith(QStringLiteral("--")) && equals > 2) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+        const auto option = accepted.find(name);
+        if (option == accepted.end()) {
+            return Error(argument.startsWith(u'-')
+                             ? QStringLiteral("%1 takes no option %2").arg(arguments.first(), name)
+                             : QStringLiteral("unexpected argument \"%1\"").arg(argument));
+        }
+        const bool takesValue = option->second;
+        if (takesValue && !value) {
+            if (at + 1 >= arguments.size()) {
+                return Error(QStringLiteral("%1 needs a value").arg(name));
+            }
+            value = arguments[++at];
+        }
+        if (!takesValue && value) {
+            return Error(QStringLiteral("%1 takes no value").arg(name));
+        }
+        if (takesValue && value->isEmpty()) {
+            return Error(QStringLiteral("%1 needs a value").arg(name));
+        }
+        if (const QString wrong = Apply(options, name, value.value_or(QString())); !wrong.isEmpty()) {
+            return Error(wrong);
+        }
+    }
+    if (const QString wrong = CheckTogether(options); !wrong.isEmpty()) {
+        return Error(wrong);
+    }
+    ParsedCommandLine parsed;
+    parsed.options = options;
+    return parsed;
+}
+
+QString HelpText(std::optional<CliCommand> command) {
+    const char* text = ProgramHelp;
+    if (command == CliCommand::Ports) {
+        text = PortsHelp;
+    } else if (command == CliCommand::Identify) {
+        text = IdentifyHelp;
+    } else if (command == CliCommand::Write) {
+        text = WriteHelp;
+    }
+    return QString::fromUtf8(text) + QString::fromUtf8(ExitCodesHelp);
+}

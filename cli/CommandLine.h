@@ -1,0 +1,37 @@
+#pragma once
+
+#include "LinkState.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class CliCommand { Ports, Identify, Write };
+
+// One run of the program as its command line asks for it.
+struct CliOptions {
+    CliCommand command = CliCommand::Ports;
+    DeviceMode device = DeviceMode::None;
+    bool fixMode = false;
+    QString port;         // empty: find the cable
+    QString catalogueDir; // empty: beside the program
+    bool json = false;
+    QString firmware;
+    QString model;
+    bool yes = false;
+};
+
+// The outcome of reading a command line: options to run, a help text to
+// print (asked for, so not an error), or what is wrong with it.
+struct ParsedCommandLine {
+    std::optional<CliOptions> options;
+    QString help;
+    QString error;
+};
+
+// arguments without the program's own name.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The help of one command, or of the whole program without one.
+QString HelpText(std::optional<CliCommand> command);

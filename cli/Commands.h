@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "ExitCodes.h"
+
+#include <optional>
+
+class ConsoleOutput;
+class DeviceSession;
+class PortSource;
+class TransferGuard;
+
+// The three commands. Each reports on the console and returns the program's
+// exit status.
+ExitCode RunPorts(PortSource& ports, ConsoleOutput& output);
+ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output);
+
+// How the write meets the user at the terminal.
+struct TerminalSetting {
+    bool inputIsTerminal = false;
+    bool progressOnTerminal = false;
+    int columns = 80;
+};
+ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutput& output, TransferGuard& guard,
+                  const TerminalSetting& terminal);
+
+// Shared by identify and write: the catalogue opened and the device
+// identified, or the exit status of why not (said on the console).
+std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output);
+// "ESC" or "Program Card".
+QString DeviceName(DeviceMode mode);

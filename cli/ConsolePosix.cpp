@@ -1,0 +1,16 @@
+#include "Console.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+bool Console::StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+
+bool Console::StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+int Console::Columns() {
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+        return size.ws_col;
+    }
+    return 80;
+}

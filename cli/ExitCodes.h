@@ -1,0 +1,17 @@
+#pragma once
+
+// What the command-line program's exit status tells a script. The numbers
+// are part of its interface: they stand in its help text and in the README,
+// and never change meaning.
+enum class ExitCode : int {
+    Ok = 0,            // written and answering again, identified, or the cable found
+    Failure = 1,       // the catalogue is missing or unreadable, or nothing else fits
+    Usage = 2,         // the command line is wrong, or names what the catalogue does not offer
+    NoCable = 3,       // no link cable found, or the port given does not open
+    NotAnswering = 4,  // the device does not answer; its flash was not touched
+    Refused = 5,       // refused before anything was sent: the file, or the mismatch question
+    HalfWritten = 6,   // failed after the flash was touched: the device needs a new write
+    Interrupted = 130, // Ctrl-C while the device's flash was not being written
+};
+
+inline int ToStatus(ExitCode code) { return static_cast<int>(code); }

@@ -1,0 +1,124 @@
+#include "Commands.h"
+#include "Console.h"
+#include "DeviceSession.h"
+#include "FirmwareOffer.h"
+#include "UpdateWorker.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString ProtocolName(DeviceMode mode, const QString& updateType) {
+    switch (ChooseUpdateProtocol(mode, updateType)) {
+    case UpdateProtocol::ProgramCard:
+        return QStringLiteral("program-card");
+    case UpdateProtocol::EscRecords:
+        return QStringLiteral("esc-records");
+    case UpdateProtocol::EscBlocks:
+        return QStringLiteral("esc-blocks");
+    case UpdateProtocol::None:
+        break;
+    }
+    return {};
+}
+
+QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral("(unknown)") : text; }
+
+void PrintText(ConsoleOutput& output, DeviceMode mode, const Identification& found, const FirmwareOffer& offer) {
+    output.Result(QStringLiteral("Device:         %1").arg(DeviceName(mode)));
+    output.Result(QStringLiteral("Model:          %1").arg(OrUnknown(found.hardwareModel)));
+    output.Result(QStringLiteral("Firmware:       %1").arg(found.firmwareName));
+    if (!found.firmwareFileName.isEmpty()) {
+        output.Result(QStringLiteral("Firmware file:  %1").arg(found.firmwareFileName));
+    }
+    if (!found.firmwareModel.isEmpty() && found.firmwareModel != found.hardwareModel) {
+        output.Result(QStringLiteral("Firmware model: %1").arg(found.firmwareModel));
+    }
+    output.Result(QStringLiteral("Protocol:       %1").arg(ProtocolName(mode, found.updateType)));
+    if (mode == DeviceMode::Esc && offer.model.isEmpty()) {
+        output.Result(QStringLiteral("Files offered:  none (the catalogue lists no model for this ESC)"));
+        return;
+    }
+    output.Result(mode == DeviceMode::Esc ? QStringLiteral("Files offered for %1:").arg(offer.model)
+                                          : QStringLiteral("Files offered:"));
+    for (const QString& file : offer.files) {
+        output.Result((file == offer.runningFile ? QStringLiteral("* ") : QStringLiteral("  ")) + file);
+    }
+}
+
+void PrintJson(ConsoleOutput& output, DeviceMode mode, bool fixMode, const Identification& found,
+               const FirmwareOffer& offer) {
+    QJsonArray files;
+    for (const QString& file : offer.files) {
+        files.append(QJsonObject{{QStringLiteral("name"), file}, {QStringLiteral("running"), file == offer.runningFile}});
+    }
+    const QJsonObject report{
+        {QStringLiteral("device"), mode == DeviceMode::Esc ? QStringLiteral("esc") : QStringLiteral("card")},
+        {QStringLiteral("fixMode"), fixMode},
+        {QStringLiteral("hardwareModel"), found.hardwareModel},
+        {QStringLiteral("firmwareModel"), found.firmwareModel},
+        {QStringLiteral("firmwareName"), found.firmwareName},
+        {QStringLiteral("firmwareFileName"), found.firmwareFileName},
+        {QStringLiteral("updateType"), found.updateType},
+        {QStringLiteral("protocol"), ProtocolName(mode, found.updateType)},
+        {QStringLiteral("offeredModel"), offer.model},
+        {QStringLiteral("files"), files},
+    };
+    output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
+}
+
+} // namespace
+
+QString DeviceName(DeviceMode mode) {
+    return mode == DeviceMode::ProgramCard ? QStringLiteral("Program Card") : QStringLiteral("ESC");
+}
+
+std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output) {
+    // The window's start-up messages.
+    switch (session.OpenCatalogue()) {
+    case CatalogueOpenResult::Opened:
+        break;
+    case CatalogueOpenResult::FileMissing:
+        output.Message(QStringLiteral("The database is lost, please reinstall the program!"));
+        return ExitCode::Failure;
+    case CatalogueOpenResult::OpenFailed:
+        output.Message(QStringLiteral("Failed to open the database!"));
+        return ExitCode::Failure;
+    }
+
+    switch (session.Identify(options.device, options.fixMode)) {
+    case DeviceSession::Found::Identified:
+        return std::nullopt;
+    case DeviceSession::Found::NoCable:
+        output.Message(options.port.isEmpty()
+                           ? QStringLiteral("No link cable found.")
+                           : QStringLiteral("The port %1 does not open (missing, or in use by another program).")
+                                 .arg(options.port));
+        return ExitCode::NoCable;
+    case DeviceSession::Found::NotAnswering:
+        break;
+    }
+    QString message = QStringLiteral("The link cable is there, but the %1 does not answer.").arg(DeviceName(options.device));
+    if (options.device == DeviceMode::Esc) {
+        message += options.fixMode ? QStringLiteral(" (Polled in Fix Mode; try without --fix-mode.)")
+                                   : QStringLiteral(" (An ESC in Fix Mode answers only with --fix-mode.)");
+    }
+    output.Message(message);
+    return ExitCode::NotAnswering;
+}
+
+ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output) {
+    if (const std::optional<ExitCode> failed = OpenAndIdentify(options, session, output)) {
+        return *failed;
+    }
+    const Identification found = session.State().ReadIdentification();
+    const FirmwareOffer offer = OfferFor(options.device, found, session.Catalogue());
+    if (options.json) {
+        PrintJson(output, options.device, options.fixMode, found, offer);
+    } else {
+        PrintText(output, options.device, found, offer);
+    }
+    return ExitCode::Ok;
+}

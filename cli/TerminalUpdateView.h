@@ -1,0 +1,36 @@
+#pragma once
+
+#include "UpdateOutcome.h"
+#include "UpdateView.h"
+
+#include <mutex>
+
+class ConsoleOutput;
+class ProgressDisplay;
+class TransferGuard;
+
+// The update's view on a terminal: the firmware named on the command line is
+// the selected entry, progress goes to a progress display, the boxes become
+// messages on standard error, and the Ctrl-C guard learns when the flash is
+// about to change.
+class TerminalUpdateView : public UpdateView {
+public:
+    TerminalUpdateView(ConsoleOutput& output, ProgressDisplay& progress, TransferGuard& guard,
+                       ListSelection chosen);
+
+    ListSelection SelectedFirmware(FirmwareList list) override;
+    void SetStatusText(const QString& text) override;
+    void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
+    void FlashAboutToChange() override;
+    void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) override;
+
+    UpdateReport Report() const;
+
+private:
+    ConsoleOutput& output;
+    ProgressDisplay& progress;
+    TransferGuard& guard;
+    const ListSelection chosen;
+    mutable std::mutex lock;
+    UpdateReport report;
+};

@@ -1,0 +1,46 @@
+#include "TransferGuard.h"
+
+#include "Console.h"
+
+TransferGuard::TransferGuard(ConsoleOutput& output, std::function<void(ExitCode)> endProcess,
+                             std::function<Clock::time_point()> now)
+    : output(output), endProcess(std::move(endProcess)), now(std::move(now)) {}
+
+void TransferGuard::EnterTransfer() {
+    std::lock_guard guard(lock);
+    phase = Phase::Transfer;
+    firstPress.reset();
+}
+
+void TransferGuard::LeaveTransfer() {
+    std::lock_guard guard(lock);
+    if (phase == Phase::Transfer) {
+        phase = Phase::AfterWrite;
+    }
+}
+
+void TransferGuard::OnInterrupt() {
+    // Held while the program ends: the update waits in EnterTransfer.
+    std::lock_guard guard(lock);
+    switch (phase) {
+    case Phase::BeforeWrite:
+        output.Message(QStringLiteral("Interrupted: nothing was written, the device is unchanged."));
+        endProcess(ExitCode::Interrupted);
+        return;
+    case Phase::AfterWrite:
+        output.Message(QStringLiteral("Interrupted."));
+        endProcess(ExitCode::Interrupted);
+        return;
+    case Phase::Transfer:
+        break;
+    }
+    const Clock::time_point pressed = now();
+    if (!firstPress || pressed - *firstPress > SecondPressWindow) {
+        firstPress = pressed;
+        output.Message(QStringLiteral("Stopping now would leave the device half-written, and only a new write "
+                                      "would mend it. Press Ctrl-C again within 3 s to stop anyway."));
+        return;
+    }
+    output.Message(QStringLiteral("Stopped during the transfer: the device is half-written and needs a new write."));
+    endProcess(ExitCode::HalfWritten);
+}

@@ -1,0 +1,80 @@
+// zuda-link-cli: the window's identification and firmware update, from a
+// terminal or a script. See --help, and the README for the exit codes.
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Console.h"
+#include "DeviceSession.h"
+#include "InterruptWatch.h"
+#include "PortChoice.h"
+#include "TransferGuard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The folder of ProductData.db and Firmware/, with a trailing separator, as
+// the window's exeDirectory.
+QString CatalogueFolder(const CliOptions& options) {
+    const QString folder =
+        options.catalogueDir.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(options.catalogueDir).absolutePath();
+    return folder + u'/';
+}
+
+ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& interrupts) {
+    const std::unique_ptr<PortSource> ports = MakePortSource(options.port);
+    if (options.command == CliCommand::Ports) {
+        // Nothing to weigh: a press ends the listing.
+        interrupts.Start([] { std::_Exit(ToStatus(ExitCode::Interrupted)); });
+        const ExitCode code = RunPorts(*ports, output);
+        interrupts.Stop();
+        return code;
+    }
+
+    DeviceSession session(*ports, CatalogueFolder(options));
+    // A press that ends the program: nothing more is said, the port is
+    // closed once the exchange in flight is done, and the process ends with
+    // every thread in it.
+    TransferGuard guard(output, [&](ExitCode code) {
+        output.Mute();
+        session.State().ClosePort();
+        std::_Exit(ToStatus(code));
+    });
+    interrupts.Start([&guard] { guard.OnInterrupt(); });
+
+    TerminalSetting terminal;
+    terminal.inputIsTerminal = Console::StandardInputIsTerminal();
+    terminal.progressOnTerminal = Console::StandardErrorIsTerminal();
+    terminal.columns = Console::Columns();
+    const ExitCode code = options.command == CliCommand::Identify
+                              ? RunIdentify(options, session, output)
+                              : RunWrite(options, session, output, guard, terminal);
+    // The guard and the session go with this scope; no press may reach them.
+    interrupts.Stop();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // First, before any thread exists: every thread made later leaves Ctrl-C
+    // to the watch.
+    InterruptWatch interrupts;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zuda-link-cli"));
+    ConsoleOutput output(stdout, stderr);
+
+    const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (!parsed.help.isEmpty()) {
+        output.Result(parsed.help.trimmed());
+        return ToStatus(ExitCode::Ok);
+    }
+    if (!parsed.options) {
+        output.Message(QStringLiteral("zuda-link-cli: %1\nTry \"zuda-link-cli --help\".").arg(parsed.error));
+        return ToStatus(ExitCode::Usage);
+    }
+    return ToStatus(Run(*parsed.options, output, interrupts));
+}

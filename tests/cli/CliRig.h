@@ -1,0 +1,137 @@
+#pragma once
+
+#include "DeviceSimulator.h"
+#include "SimulatedDevice.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+#include <csignal>
+
+// The built command-line program run as a user runs it, against a simulated
+// cable and device that live in the test's process: the program opens the
+// simulator's pseudo-terminal as its serial port.
+namespace cli_rig {
+
+inline QString Program() { return QStringLiteral(ZUDA_CLI); }
+// The folder the build puts the program, the demo catalogue and its
+// firmware files in.
+inline QString RuntimeDirectory() { return QStringLiteral(ZUDA_RUNTIME_DIR); }
+
+// The demo catalogue's devices, by their identification bytes.
+using DeviceBytes = devicesim::SimulatedDevice::Identification;
+// "Demo ESC 45A" running "ESC 45A V1.0"; colon records.
+inline constexpr DeviceBytes Esc45{32, 45, 1, 0, 69, 83, 1, 45};
+// "Demo ESC 120A" running "ESC 120A V1.0"; 24-byte blocks.
+inline constexpr DeviceBytes Esc120{33, 120, 1, 0, 69, 83, 2, 120};
+// "Demo Program Card 1" running "Program Card 1 V1.0".
+inline constexpr DeviceBytes Card1{80, 67, 16, 1, 1, 0, 0, 0};
+// Hardware of "Demo ESC 45A" running "ESC 80A V1.0", the firmware of
+// another model.
+inline constexpr DeviceBytes Esc45RunningEsc80{32, 80, 1, 0, 69, 83, 1, 45};
+
+struct Finished {
+    bool ended = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The test's environment without a system root of its own.
+inline QProcessEnvironment CleanEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ZUDA_SYSTEM_ROOT"));
+    return environment;
+}
+
+// One run of the program; its standard input is a pipe, no terminal.
+class CliProcess {
+public:
+    explicit CliProcess(const QStringList& arguments, const QProcessEnvironment& environment = CleanEnvironment()) {
+        process.setProcessEnvironment(environment);
+        process.start(Program(), arguments);
+        process.waitForStarted();
+    }
+    ~CliProcess() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    void Interrupt() { ::kill(static_cast<pid_t>(process.processId()), SIGINT); }
+    bool Running() { return process.state() == QProcess::Running; }
+
+    Finished Wait(int limitMs = 60000) {
+        Finished finished;
+        finished.ended = process.waitForFinished(limitMs) && process.exitStatus() == QProcess::NormalExit;
+        finished.exitCode = process.exitCode();
+        finished.out = QString::fromUtf8(process.readAllStandardOutput());
+        finished.err = QString::fromUtf8(process.readAllStandardError());
+        return finished;
+    }
+
+    QProcess process;
+};
+
+inline Finished RunCli(const QStringList& arguments, const QProcessEnvironment& environment = CleanEnvironment()) {
+    return CliProcess(arguments, environment).Wait();
+}
+
+// A device of the demo catalogue behind a simulated cable.
+struct SimulatedLink {
+    SimulatedLink(devicesim::SimulatedDevice::Kind kind, const DeviceBytes& identification,
+                  devicesim::SimulatedDevice::EscLoader loader = devicesim::SimulatedDevice::EscLoader::Records)
+        : device(kind) {
+        device.SetIdentification(identification);
+        device.SetEscLoader(loader);
+        cable.SetResponder(device.MakeResponder());
+    }
+    QString Port() const { return cable.SlavePath(); }
+
+    devicesim::DeviceSimulator cable;
+    devicesim::SimulatedDevice device;
+};
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a device must have received, packet by packet, for a firmware file,
+// worked out from the file's text here rather than by the program's decoders.
+//   ".zvc" colon records: one packet per line, the colon and the pairs' bytes.
+//   ".zvc" blocks: the file in 24-byte pieces.
+//   ".xup": the hex text's bytes, split at each record's two length bytes.
+inline std::vector<std::vector<std::uint8_t>> ExpectedPackets(const QByteArray& file, const QString& kind) {
+    std::vector<std::vector<std::uint8_t>> packets;
+    const auto toPacket = [](const QByteArray& bytes) {
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    if (kind == QStringLiteral("records")) {
+        for (QByteArray line : file.split('\n')) {
+            line = line.trimmed();
+            if (!line.isEmpty()) {
+                packets.push_back(toPacket(QByteArray(1, ':') + QByteArray::fromHex(line.mid(1))));
+            }
+        }
+    } else if (kind == QStringLiteral("blocks")) {
+        for (qsizetype at = 0; at < file.size(); at += 24) {
+            packets.push_back(toPacket(file.mid(at, 24)));
+        }
+    } else {
+        const QByteArray image = QByteArray::fromHex(file.simplified().replace(' ', QByteArray()));
+        for (qsizetype at = 0; at + 2 <= image.size();) {
+            const qsizetype length = 2 + (static_cast<std::uint8_t>(image[at]) << 8 | static_cast<std::uint8_t>(image[at + 1]));
+            packets.push_back(toPacket(image.mid(at, length)));
+            at += length;
+        }
+    }
+    return packets;
+}
+
+} // namespace cli_rig

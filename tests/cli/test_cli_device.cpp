@@ -1,0 +1,470 @@
+// zuda-link-cli run as a program against the device simulator: what it
+// identifies, what it writes (compared byte for byte with the file), what it
+// refuses, its exit codes, and Ctrl-C.
+#include "CliRig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace std::chrono_literals;
+using namespace cli_rig;
+using Kind = devicesim::SimulatedDevice::Kind;
+using Loader = devicesim::SimulatedDevice::EscLoader;
+
+Q_DECLARE_METATYPE(DeviceBytes)
+
+namespace {
+
+QString Explain(const Finished& run) {
+    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4")
+        .arg(run.exitCode)
+        .arg(run.ended)
+        .arg(run.out, run.err);
+}
+
+// A copy of the demo catalogue with a Firmware folder of the test's own.
+class CatalogueCopy {
+public:
+    CatalogueCopy() {
+        QFile::copy(RuntimeDirectory() + "/ProductData.db", folder.path() + "/ProductData.db");
+        QDir(folder.path()).mkdir("Firmware");
+    }
+    QString Path() const { return folder.path(); }
+    void Put(const QString& fileName, const QByteArray& content) {
+        QFile file(folder.path() + "/Firmware/" + fileName);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+// A system root with sys/ and dev/ as the Linux discovery reads them: a link
+// cable (USB 10c4:ea60) whose device node leads to the simulator's terminal,
+// and a plain serial port.
+class FakeSystemRoot {
+public:
+    explicit FakeSystemRoot(const QString& cablePort) {
+        namespace fs = std::filesystem;
+        const fs::path root = folder.path().toStdString();
+        const fs::path usbDevice = root / "sys/devices/pci0000:00/usb1/1-1";
+        const fs::path cableTty = usbDevice / "1-1:1.0/ttyUSB0/tty/ttyUSB0";
+        const fs::path plainTty = root / "sys/devices/platform/serial8250/tty/ttyS0";
+        fs::create_directories(cableTty);
+        fs::create_directories(plainTty);
+        fs::create_directories(root / "sys/class/tty");
+        fs::create_directories(root / "dev");
+        Write(usbDevice / "idVendor", "10c4\n");
+        Write(usbDevice / "idProduct", "ea60\n");
+        fs::create_directory_symlink("../../../ttyUSB0", cableTty / "device");
+        fs::create_directory_symlink("../../../serial8250", plainTty / "device");
+        fs::create_directory_symlink("../../devices/pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0",
+                                     root / "sys/class/tty/ttyUSB0");
+        fs::create_directory_symlink("../../devices/platform/serial8250/tty/ttyS0", root / "sys/class/tty/ttyS0");
+        fs::create_symlink(cablePort.toStdString(), root / "dev/ttyUSB0");
+    }
+    QString Path() const { return folder.path(); }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = CleanEnvironment();
+        environment.insert("ZUDA_SYSTEM_ROOT", folder.path());
+        return environment;
+    }
+
+private:
+    static void Write(const std::filesystem::path& path, const char* text) {
+        QFile file(QString::fromStdString(path.string()));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+    QTemporaryDir folder;
+};
+
+QStringList Arguments(const QString& command, Kind kind, const QString& port, const QStringList& more) {
+    return QStringList{command, "--device", kind == Kind::Esc ? "esc" : "card", "--port", port, "--catalogue",
+                       RuntimeDirectory()} +
+           more;
+}
+
+QString FileKind(const QString& fileName) {
+    if (fileName.endsWith(".xup")) return "xup";
+    return fileName.contains("120A") ? "blocks" : "records";
+}
+
+} // namespace
+
+class TestCliDevice : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- identify ----
+
+    void identify_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<DeviceBytes>("identification");
+        QTest::addColumn<bool>("answersOnlyFixModePoll");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("expected"); // JSON fields that must match
+        QTest::newRow("ESC") << int(Kind::Esc) << Esc45 << false << QStringList{} << 0
+                             << R"({"device":"esc","hardwareModel":"Demo ESC 45A","firmwareModel":"Demo ESC 45A",
+                                  "firmwareName":"ESC 45A V1.0","firmwareFileName":"DemoEsc45A_V1_0",
+                                  "protocol":"esc-records","offeredModel":"Demo ESC 45A",
+                                  "files":[{"name":"DemoEsc45A_V1_0","running":true},
+                                           {"name":"DemoEsc45A_V1_1","running":false}]})";
+        QTest::newRow("Fix Mode ESC") << int(Kind::Esc) << Esc120 << true << QStringList{"--fix-mode"} << 0
+                                      << R"({"device":"esc","fixMode":true,"hardwareModel":"Demo ESC 120A",
+                                           "firmwareName":"ESC 120A V1.0","updateType":"2","protocol":"esc-blocks",
+                                           "files":[{"name":"DemoEsc120A_V1_0","running":true},
+                                                    {"name":"DemoEsc120A_V1_1","running":false}]})";
+        QTest::newRow("Program Card") << int(Kind::ProgramCard) << Card1 << false << QStringList{} << 0
+                                      << R"({"device":"card","hardwareModel":"Demo Program Card 1",
+                                           "firmwareName":"Program Card 1 V1.0","protocol":"program-card",
+                                           "offeredModel":"",
+                                           "files":[{"name":"DemoCard1_V1_0","running":true},
+                                                    {"name":"DemoCard1_V1_1","running":false},
+                                                    {"name":"DemoCard1_V2_0","running":false}]})";
+        QTest::newRow("ESC the catalogue does not know")
+            << int(Kind::Esc) << DeviceBytes{9, 9, 9, 9, 9, 9, 9, 9} << false << QStringList{} << 0
+            << R"({"hardwareModel":"","firmwareName":"Unknown Version","firmwareFileName":"","offeredModel":"",
+                 "protocol":"esc-records","files":[]})";
+        QTest::newRow("Fix Mode ESC polled without --fix-mode")
+            << int(Kind::Esc) << Esc120 << true << QStringList{} << 4 << "";
+        QTest::newRow("ESC polled in Fix Mode") << int(Kind::Esc) << Esc45 << false << QStringList{"--fix-mode"} << 0
+                                                << R"({"hardwareModel":"Demo ESC 45A"})";
+    }
+
+    void identify() {
+        QFETCH(int, kind);
+        QFETCH(DeviceBytes, identification);
+        QFETCH(bool, answersOnlyFixModePoll);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, expected);
+        SimulatedLink link(static_cast<Kind>(kind), identification);
+        if (answersOnlyFixModePoll) {
+            link.device.SetAnswer(0xD5, std::nullopt);
+        }
+
+        const Finished run = RunCli(Arguments("identify", static_cast<Kind>(kind), link.Port(), options + QStringList{"--json"}));
+
+        QVERIFY2(run.ended && run.exitCode == exitCode, qPrintable(Explain(run)));
+        if (exitCode != 0) {
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.contains("does not answer"), qPrintable(run.err));
+            return;
+        }
+        // One JSON object on standard output, nothing else.
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+        QVERIFY2(document.isObject(), qPrintable(run.out));
+        QCOMPARE(run.out.count('\n'), 1);
+        const QJsonObject wanted = QJsonDocument::fromJson(expected.toUtf8()).object();
+        QVERIFY(!wanted.isEmpty());
+        for (auto field = wanted.begin(); field != wanted.end(); ++field) {
+            QVERIFY2(document.object().value(field.key()) == field.value(),
+                     qPrintable(field.key() + " in " + run.out));
+        }
+        // DeviceBytes only: nothing of an update was sent.
+        QCOMPARE(link.device.CommandCount(0x39), 0);
+        QVERIFY(link.device.ReceivedPacketAttempts().empty());
+    }
+
+    // Without --json: a text for people, the running file marked.
+    void identifyAsText() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        const Finished run = RunCli(Arguments("identify", Kind::Esc, link.Port(), {}));
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.contains("Model:          Demo ESC 45A"), qPrintable(run.out));
+        QVERIFY(lines.contains("Firmware:       ESC 45A V1.0"));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 QStringList({"Files offered for Demo ESC 45A:", "* DemoEsc45A_V1_0", "  DemoEsc45A_V1_1"}));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    // ---- write ----
+
+    // Each protocol writes exactly the file: the packets the device accepted
+    // are the file's, and afterwards the device runs what was written.
+    void writeIsByteExact_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<DeviceBytes>("identification");
+        QTest::addColumn<int>("loader");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("nowRunning");
+        QTest::newRow("ESC colon records") << int(Kind::Esc) << Esc45 << int(Loader::Records) << "DemoEsc45A_V1_1"
+                                           << "DemoEsc45A_V1_1.zvc" << "Running: ESC 45A V1.1 (DemoEsc45A_V1_1)";
+        QTest::newRow("ESC 24-byte blocks") << int(Kind::Esc) << Esc120 << int(Loader::Blocks) << "DemoEsc120A_V1_1"
+                                            << "DemoEsc120A_V1_1.zvc" << "Running: ESC 120A V1.1 (DemoEsc120A_V1_1)";
+        QTest::newRow("Program Card") << int(Kind::ProgramCard) << Card1 << int(Loader::Records) << "DemoCard1_V2_0"
+                                      << "DemoCard1_V2_0.xup" << "Running: Program Card 1 V2.0 (DemoCard1_V2_0)";
+    }
+
+    void writeIsByteExact() {
+        QFETCH(int, kind);
+        QFETCH(DeviceBytes, identification);
+        QFETCH(int, loader);
+        QFETCH(QString, firmware);
+        QFETCH(QString, fileName);
+        QFETCH(QString, nowRunning);
+        SimulatedLink link(static_cast<Kind>(kind), identification, static_cast<Loader>(loader));
+        const QByteArray file = ReadFile(RuntimeDirectory() + "/Firmware/" + fileName);
+        QVERIFY(!file.isEmpty());
+
+        const Finished run = RunCli(Arguments("write", static_cast<Kind>(kind), link.Port(), {"--firmware", firmware}));
+
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        const auto expected = ExpectedPackets(file, FileKind(fileName));
+        QCOMPARE(link.device.AcceptedPackets().size(), expected.size());
+        QVERIFY(link.device.AcceptedPackets() == expected);
+        QVERIFY(link.device.ReceivedPacketAttempts() == expected); // each sent once
+        if (FileKind(fileName) == "blocks") {
+            const std::vector<std::uint8_t> flash = link.device.Flash();
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(flash.data()), qsizetype(flash.size())), file);
+        }
+        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), QStringList({"Written: " + firmware, nowRunning}));
+        // Not a terminal: one progress line per percent, as the window shows them.
+        QVERIFY2(run.err.contains(u"Firmware Save \u2026. 100%\n"), qPrintable(run.err));
+        QVERIFY(run.err.contains("Firmware Save complete\n"));
+    }
+
+    // A file that fails its checks is refused before anything is sent.
+    void refusedFileSendsNothing_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("fileName"); // empty: no file at all
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ESC file missing") << int(Kind::Esc) << "DemoEsc45A_V1_1" << "" << QByteArray()
+                                          << "The firmware file does not exist!";
+        QTest::newRow("lower-case record") << int(Kind::Esc) << "DemoEsc45A_V1_1" << "DemoEsc45A_V1_1.zvc"
+                                           << QByteArray(":10000000AB\n:10001000ab\n")
+                                           << "Update Error: Update file format error!";
+        QTest::newRow("empty record file") << int(Kind::Esc) << "DemoEsc45A_V1_1" << "DemoEsc45A_V1_1.zvc"
+                                           << QByteArray("\n\n") << "The file is empty!";
+        QTest::newRow("card image with a broken record")
+            << int(Kind::ProgramCard) << "DemoCard1_V1_1" << "DemoCard1_V1_1.xup" << QByteArray("0005AABB\n")
+            << "Update Error: Update file format error!";
+    }
+
+    void refusedFileSendsNothing() {
+        QFETCH(int, kind);
+        QFETCH(QString, firmware);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        CatalogueCopy catalogue;
+        if (!fileName.isEmpty()) {
+            catalogue.Put(fileName, content);
+        }
+        SimulatedLink link(static_cast<Kind>(kind), kind == int(Kind::Esc) ? Esc45 : Card1);
+
+        const Finished run = RunCli({"write", "--device", kind == int(Kind::Esc) ? "esc" : "card", "--port",
+                                     link.Port(), "--catalogue", catalogue.Path(), "--firmware", firmware});
+
+        QVERIFY2(run.ended && run.exitCode == 5, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains(message + "\n"), qPrintable(run.err));
+        QVERIFY(run.err.contains("Nothing was written"));
+        QVERIFY(run.out.isEmpty());
+        // Not even the handshake's first step.
+        QCOMPARE(link.device.CommandCount(0xD6), 0);
+        QVERIFY(link.device.ReceivedPacketAttempts().empty());
+    }
+
+    // The cable pulled in the middle of the transfer: the device needs a new
+    // write, and nothing says it was written.
+    void hangUpMidTransfer() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        link.cable.SetPaced(true);
+        CliProcess cli(Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        QVERIFY(link.device.WaitForPacketAttempts(10, 30s));
+        link.cable.HangUp();
+
+        const Finished run = cli.Wait();
+
+        QVERIFY2(run.ended && run.exitCode == 6, qPrintable(Explain(run)));
+        QVERIFY(run.err.contains("Update Error: Data transfer error!\n"));
+        QVERIFY(run.err.contains("half-written"));
+        QVERIFY(!run.out.contains("Written"));
+        QVERIFY(!run.err.contains("complete"));
+    }
+
+    // The window's question when the device's two models differ: a script
+    // without --yes is refused before anything is sent; with it, written.
+    void modelMismatchNeedsYesWithoutATerminal_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("without --yes") << false;
+        QTest::newRow("with --yes") << true;
+    }
+
+    void modelMismatchNeedsYesWithoutATerminal() {
+        QFETCH(bool, yes);
+        SimulatedLink link(Kind::Esc, Esc45RunningEsc80);
+        // The running firmware's model wins: its files are the ones offered.
+        QStringList options{"--firmware", "DemoEsc80A_V2_0"};
+        if (yes) {
+            options << "--yes";
+        }
+
+        const Finished run = RunCli(Arguments("write", Kind::Esc, link.Port(), options));
+
+        QVERIFY2(run.ended && run.exitCode == (yes ? 0 : 5), qPrintable(Explain(run)));
+        QVERIFY(run.err.contains("The selected firmware does not match the current device model, are you sure you "
+                                 "want to update this firmware?"));
+        if (yes) {
+            const auto expected =
+                ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc80A_V2_0.zvc"), "records");
+            QVERIFY(link.device.AcceptedPackets() == expected);
+            return;
+        }
+        QVERIFY(run.err.contains("give --yes"));
+        QCOMPARE(link.device.CommandCount(0xD6), 0);
+        QVERIFY(link.device.ReceivedPacketAttempts().empty());
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // Names the catalogue does not offer are usage errors, found before the
+    // device is touched.
+    void namesNotOffered_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("firmware of another model")
+            << QStringList{"--firmware", "DemoEsc120A_V1_0"}
+            << "offers no firmware \"DemoEsc120A_V1_0\" for Demo ESC 45A; it offers: DemoEsc45A_V1_0, DemoEsc45A_V1_1";
+        QTest::newRow("no such model") << QStringList{"--firmware", "X", "--model", "Demo ESC 999A"}
+                                       << "lists no ESC model \"Demo ESC 999A\"";
+    }
+
+    void namesNotOffered() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        SimulatedLink link(Kind::Esc, Esc45);
+        const Finished run = RunCli(Arguments("write", Kind::Esc, link.Port(), options));
+        QVERIFY2(run.ended && run.exitCode == 2, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(link.device.CommandCount(0xD6), 0);
+    }
+
+    // --model picks another model's list, as the window's Select button does.
+    void writeAnotherModelsFirmware() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        const Finished run = RunCli(
+            Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc80A_V1_0", "--model", "Demo ESC 80A"}));
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        QVERIFY(link.device.AcceptedPackets() ==
+                ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc80A_V1_0.zvc"), "records"));
+        QVERIFY(run.out.contains("Running: ESC 80A V1.0 (DemoEsc80A_V1_0)"));
+    }
+
+    // ---- finding the cable ----
+
+    void noCable_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("identify, nothing plugged in") << QStringList{"identify", "--device", "esc"}
+                                                      << "No link cable found.";
+        QTest::newRow("write, nothing plugged in")
+            << QStringList{"write", "--device", "card", "--firmware", "DemoCard1_V1_1"} << "No link cable found.";
+        QTest::newRow("ports, nothing plugged in") << QStringList{"ports"} << "No serial port found.";
+        QTest::newRow("a port that is not there")
+            << QStringList{"identify", "--device", "esc", "--port", "/dev/no-such-port"}
+            << "The port /dev/no-such-port does not open";
+    }
+
+    void noCable() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir emptyRoot;
+        QProcessEnvironment environment = CleanEnvironment();
+        environment.insert("ZUDA_SYSTEM_ROOT", emptyRoot.path());
+        const Finished run = RunCli(arguments + QStringList{"--catalogue", RuntimeDirectory()}.mid(
+                                                    arguments.first() == "ports" ? 2 : 0),
+                                    environment);
+        QVERIFY2(run.ended && run.exitCode == 3, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    }
+
+    // Without --port the cable is found as the window finds it: by its USB
+    // identifiers among the system's serial devices.
+    void cableFoundAmongTheSystemsPorts() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        FakeSystemRoot root(link.Port());
+
+        const Finished ports = RunCli({"ports"}, root.Environment());
+        QVERIFY2(ports.ended && ports.exitCode == 0, qPrintable(Explain(ports)));
+        const QStringList lines = ports.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith("  " + root.Path() + "/dev/ttyS0 "), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith("* " + root.Path() + "/dev/ttyUSB0 "), qPrintable(lines[1]));
+        QVERIFY(lines[1].contains("vid_10c4&pid_ea60"));
+
+        const Finished identify = RunCli({"identify", "--device", "esc", "--catalogue", RuntimeDirectory()},
+                                         root.Environment());
+        QVERIFY2(identify.ended && identify.exitCode == 0, qPrintable(Explain(identify)));
+        QVERIFY(identify.out.contains("Firmware:       ESC 45A V1.0"));
+    }
+
+    // ---- Ctrl-C ----
+
+    // Before the flash is touched a press ends the program at once: here
+    // while it waits for a device that does not answer, which would
+    // otherwise end with 4 after its time limit.
+    void ctrlCBeforeTheFlashEndsAtOnce() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        link.device.SetAnswer(0xD5, std::nullopt);
+        CliProcess cli(Arguments("identify", Kind::Esc, link.Port(), {}));
+        QVERIFY(link.cable.WaitForReceived(1, 10s)); // it has opened the port
+        cli.Interrupt();
+        const Finished run = cli.Wait();
+        QVERIFY2(run.ended && run.exitCode == 130, qPrintable(Explain(run)));
+        QVERIFY(run.err.contains("Interrupted: nothing was written"));
+    }
+
+    // During the transfer the first press only warns; a second within 3 s
+    // ends the program, saying the device is half-written.
+    void ctrlCDuringTheTransfer_data() {
+        QTest::addColumn<int>("presses");
+        QTest::newRow("one press: the write goes on") << 1;
+        QTest::newRow("two presses: stopped half-written") << 2;
+    }
+
+    void ctrlCDuringTheTransfer() {
+        QFETCH(int, presses);
+        SimulatedLink link(Kind::Esc, Esc45);
+        link.cable.SetPaced(true);
+        CliProcess cli(Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        QVERIFY(link.device.WaitForPacketAttempts(5, 30s));
+        cli.Interrupt();
+        QVERIFY(link.device.WaitForPacketAttempts(15, 30s)); // still writing
+        QVERIFY(cli.Running());
+        if (presses == 2) {
+            cli.Interrupt();
+        }
+
+        const Finished run = cli.Wait();
+
+        QVERIFY(run.err.contains("Press Ctrl-C again within 3 s"));
+        const auto file = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
+        if (presses == 1) {
+            QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+            QVERIFY(link.device.AcceptedPackets() == file);
+            return;
+        }
+        QVERIFY2(run.ended && run.exitCode == 6, qPrintable(Explain(run)));
+        QVERIFY(run.err.contains("Stopped during the transfer: the device is half-written"));
+        QVERIFY(!run.out.contains("Written"));
+        QVERIFY(link.device.AcceptedPackets().size() < file.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDevice)
+#include "test_cli_device.moc"

@@ -1,0 +1,307 @@
+// The command-line program's own decisions, without a device: what a command
+// line asks for, which exit status an update's outcome gives, how progress
+// is drawn and what a Ctrl-C press does.
+#include "CommandLine.h"
+#include "Console.h"
+#include "ProgressDisplay.h"
+#include "TransferGuard.h"
+#include "UpdateMessages.h"
+#include "UpdateOutcome.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ExitCode)
+
+namespace {
+
+// What a ConsoleOutput wrote to standard error, read back from a file.
+class CapturedOutput {
+public:
+    CapturedOutput() : results(std::tmpfile()), messages(std::tmpfile()), output(results, messages) {}
+    ~CapturedOutput() {
+        std::fclose(results);
+        std::fclose(messages);
+    }
+    QString Messages() const { return Read(messages); }
+
+    std::FILE* results;
+    std::FILE* messages;
+    ConsoleOutput output;
+
+private:
+    static QString Read(std::FILE* file) {
+        std::fflush(file);
+        std::rewind(file);
+        QByteArray bytes;
+        char chunk[512];
+        while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file)) {
+            bytes.append(chunk, static_cast<qsizetype>(got));
+        }
+        return QString::fromUtf8(bytes);
+    }
+};
+
+UpdateReport Report(const UpdateMessages::Message* message, bool flashTouched, bool completed) {
+    UpdateReport report;
+    if (message) {
+        report.message = UpdateReport::Shown{QString::fromLatin1(message->text), message->kind};
+    }
+    report.flashTouched = flashTouched;
+    report.completed = completed;
+    return report;
+}
+
+} // namespace
+
+class TestCliParts : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- The command line ----
+
+    void commandLinesThatRun_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected"); // the options that matter, as text
+        QTest::newRow("ports") << QStringList{"ports"} << "ports";
+        QTest::newRow("identify a card") << QStringList{"identify", "--device", "card"} << "identify card";
+        QTest::newRow("identify, every option, = form")
+            << QStringList{"identify", "--device=esc", "--fix-mode", "--port", "/dev/ttyUSB3", "--json",
+                           "--catalogue", "/opt/cat"}
+            << "identify esc fix port=/dev/ttyUSB3 json catalogue=/opt/cat";
+        QTest::newRow("write, options in any order")
+            << QStringList{"write", "--yes", "--firmware", "Esc_20", "--model", "Zeta 120", "--device", "esc"}
+            << "write esc firmware=Esc_20 model=Zeta 120 yes";
+    }
+
+    void commandLinesThatRun() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY2(parsed.options, qPrintable(parsed.error));
+        const CliOptions& options = *parsed.options;
+        QStringList shown{arguments.first()};
+        if (options.device != DeviceMode::None) {
+            shown << (options.device == DeviceMode::Esc ? "esc" : "card");
+        }
+        if (options.fixMode) shown << "fix";
+        if (!options.port.isEmpty()) shown << "port=" + options.port;
+        if (options.json) shown << "json";
+        if (!options.catalogueDir.isEmpty()) shown << "catalogue=" + options.catalogueDir;
+        if (!options.firmware.isEmpty()) shown << "firmware=" + options.firmware;
+        if (!options.model.isEmpty()) shown << "model=" + options.model;
+        if (options.yes) shown << "yes";
+        QCOMPARE(shown.join(' '), expected);
+    }
+
+    // Every wrong command line is a usage error with a reason, never a run.
+    void commandLinesThatAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing") << QStringList{} << "a command is needed";
+        QTest::newRow("unknown command") << QStringList{"flash"} << "unknown command \"flash\"";
+        QTest::newRow("identify without a device") << QStringList{"identify"} << "--device esc or --device card";
+        QTest::newRow("unknown device") << QStringList{"identify", "--device", "servo"} << "esc or card";
+        QTest::newRow("value missing at the end") << QStringList{"identify", "--device"} << "--device needs a value";
+        QTest::newRow("empty value") << QStringList{"identify", "--device="} << "--device needs a value";
+        QTest::newRow("flag given a value") << QStringList{"identify", "--device", "esc", "--json=1"}
+                                            << "--json takes no value";
+        QTest::newRow("option of another command")
+            << QStringList{"identify", "--device", "esc", "--firmware", "X"} << "identify takes no option --firmware";
+        QTest::newRow("json is identify's") << QStringList{"write", "--device", "esc", "--firmware", "X", "--json"}
+                                            << "write takes no option --json";
+        QTest::newRow("stray argument") << QStringList{"ports", "extra"} << "unexpected argument \"extra\"";
+        QTest::newRow("write without a firmware") << QStringList{"write", "--device", "esc"} << "--firmware NAME";
+        QTest::newRow("fix mode for the card") << QStringList{"identify", "--device", "card", "--fix-mode"}
+                                               << "--fix-mode is an ESC poll";
+        QTest::newRow("model for the card")
+            << QStringList{"write", "--device", "card", "--firmware", "C", "--model", "M"} << "--model chooses";
+    }
+
+    void commandLinesThatAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY(!parsed.options);
+        QVERIFY(parsed.help.isEmpty());
+        QVERIFY2(parsed.error.contains(reason), qPrintable(parsed.error));
+    }
+
+    // --help anywhere gives that command's help, which lists the exit codes.
+    void helpForEachCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("program") << QStringList{"--help"} << "Usage: zuda-link-cli <command>";
+        QTest::newRow("help write") << QStringList{"help", "write"} << "Usage: zuda-link-cli write";
+        QTest::newRow("ports") << QStringList{"ports", "-h"} << "Usage: zuda-link-cli ports";
+        QTest::newRow("identify, after a wrong option")
+            << QStringList{"identify", "--device", "esc", "--help", "--bogus"} << "Usage: zuda-link-cli identify";
+        QTest::newRow("write") << QStringList{"write", "--help"} << "Usage: zuda-link-cli write";
+    }
+
+    void helpForEachCommand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, usage);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY(!parsed.options);
+        QVERIFY(parsed.help.startsWith(usage));
+        for (const char* code : {"  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  130"}) {
+            QVERIFY2(parsed.help.contains(QLatin1String(code)), code);
+        }
+    }
+
+    // ---- The exit status of a write ----
+
+    void outcomeOfAnUpdate_data() {
+        namespace Msg = UpdateMessages;
+        QTest::addColumn<const Msg::Message*>("message");
+        QTest::addColumn<bool>("flashTouched");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<ExitCode>("code");
+        QTest::newRow("completed") << static_cast<const Msg::Message*>(nullptr) << true << true << ExitCode::Ok;
+        QTest::newRow("no protocol ran") << static_cast<const Msg::Message*>(nullptr) << false << false
+                                         << ExitCode::Failure;
+        QTest::newRow("ESC gone before the check") << &Msg::EscConnectionError << false << false
+                                                   << ExitCode::NotAnswering;
+        QTest::newRow("card gone before the check") << &Msg::ProgramCardConnectionError << false << false
+                                                    << ExitCode::NotAnswering;
+        QTest::newRow("file missing") << &Msg::FileMissing << false << false << ExitCode::Refused;
+        QTest::newRow("file format") << &Msg::FileFormatRefused << false << false << ExitCode::Refused;
+        QTest::newRow("file empty") << &Msg::FileEmpty << false << false << ExitCode::Refused;
+        QTest::newRow("not whole blocks") << &Msg::InvalidUpgradeFile << false << false << ExitCode::Refused;
+        QTest::newRow("no answer to 0xD6") << &Msg::HandshakeD6 << false << false << ExitCode::NotAnswering;
+        QTest::newRow("no answer to 0x39") << &Msg::Handshake39 << false << false << ExitCode::NotAnswering;
+        QTest::newRow("no answer to the erase") << &Msg::Handshake31 << true << false << ExitCode::HalfWritten;
+        QTest::newRow("erase timeout") << &Msg::FlashEraseTimeout << true << false << ExitCode::HalfWritten;
+        QTest::newRow("card loader refused") << &Msg::HandshakeD7 << true << false << ExitCode::HalfWritten;
+        QTest::newRow("cable pulled mid-transfer") << &Msg::DataTransferError << true << false
+                                                   << ExitCode::HalfWritten;
+        QTest::newRow("no ack") << &Msg::DataTransferNoAck << true << false << ExitCode::HalfWritten;
+        QTest::newRow("byte count") << &Msg::TransferCountError << true << false << ExitCode::HalfWritten;
+    }
+
+    void outcomeOfAnUpdate() {
+        QFETCH(const UpdateMessages::Message*, message);
+        QFETCH(bool, flashTouched);
+        QFETCH(bool, completed);
+        QFETCH(ExitCode, code);
+        QCOMPARE(OutcomeOf(Report(message, flashTouched, completed)), code);
+    }
+
+    // ---- Progress ----
+
+    void progressBarLine_data() {
+        QTest::addColumn<uint>("sent");
+        QTest::addColumn<uint>("total");
+        QTest::addColumn<int>("secondsLeft"); // -1: not known yet
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("start, time unknown") << 0u << 8192u << -1 << 80
+                                             << "[----------------------------------------]   0%  0/8192 bytes";
+        QTest::newRow("rounded down like the window")
+            << 2047u << 8192u << 75 << 80 << "[#########-------------------------------]  24%  2047/8192 bytes  1:15 left";
+        QTest::newRow("done") << 8192u << 8192u << 0 << 80
+                              << "[########################################] 100%  8192/8192 bytes  0:00 left";
+        QTest::newRow("narrow terminal keeps a short bar")
+            << 50u << 100u << 3 << 30 << "[#####-----]  50%  50/100 bytes  0:03 left";
+    }
+
+    void progressBarLine() {
+        QFETCH(uint, sent);
+        QFETCH(uint, total);
+        QFETCH(int, secondsLeft);
+        QFETCH(int, columns);
+        QFETCH(QString, line);
+        const auto left = secondsLeft < 0 ? std::nullopt : std::optional(std::chrono::seconds(secondsLeft));
+        QCOMPARE(ProgressBar::FormatLine(sent, total, left, columns), line);
+        QVERIFY(line.size() <= std::max(columns, 50));
+    }
+
+    // The pace is measured from the first acknowledged packet on, so the
+    // handshake and the erase before it do not count.
+    void timeLeftFromThePace() {
+        using Ms = std::chrono::milliseconds;
+        QCOMPARE(ProgressBar::TimeLeft(100, Ms(0), 100, 1000), std::nullopt);
+        QCOMPARE(ProgressBar::TimeLeft(100, Ms(1000), 100, 1000), std::nullopt);
+        QCOMPARE(ProgressBar::TimeLeft(100, Ms(1000), 200, 1000), std::optional(std::chrono::seconds(8)));
+        QCOMPARE(ProgressBar::TimeLeft(0, Ms(1000), 300, 1000), std::optional(std::chrono::seconds(3)));
+        QCOMPARE(ProgressBar::TimeLeft(0, Ms(10), 999, 1000), std::optional(std::chrono::seconds(1)));
+        QCOMPARE(ProgressBar::TimeLeft(0, Ms(10), 1000, 1000), std::optional(std::chrono::seconds(0)));
+    }
+
+    // ---- Ctrl-C ----
+
+    void ctrlCBeforeAndAfterTheTransferEndsAtOnce() {
+        for (const bool afterTransfer : {false, true}) {
+            CapturedOutput captured;
+            std::vector<ExitCode> ended;
+            TransferGuard guard(captured.output, [&](ExitCode code) { ended.push_back(code); });
+            if (afterTransfer) {
+                guard.EnterTransfer();
+                guard.LeaveTransfer();
+            }
+            guard.OnInterrupt();
+            QCOMPARE(ended, std::vector<ExitCode>{ExitCode::Interrupted});
+            QVERIFY(captured.Messages().startsWith("Interrupted"));
+        }
+    }
+
+    // During the transfer one press warns; only a second one within 3 s ends
+    // the program, which then says the device is half-written.
+    void ctrlCDuringTheTransferNeedsASecondPress_data() {
+        QTest::addColumn<QList<int>>("pressesAtMs");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("one press") << QList<int>{0} << false << 1;
+        QTest::newRow("second press within 3 s") << QList<int>{0, 2900} << true << 1;
+        QTest::newRow("second press at exactly 3 s") << QList<int>{0, 3000} << true << 1;
+        QTest::newRow("second press too late warns again") << QList<int>{0, 3100} << false << 2;
+        QTest::newRow("late, then in time") << QList<int>{0, 3100, 4000} << true << 2;
+    }
+
+    void ctrlCDuringTheTransferNeedsASecondPress() {
+        QFETCH(QList<int>, pressesAtMs);
+        QFETCH(bool, ends);
+        QFETCH(int, warnings);
+        CapturedOutput captured;
+        std::vector<ExitCode> ended;
+        TransferGuard::Clock::time_point clock{};
+        TransferGuard guard(
+            captured.output, [&](ExitCode code) { ended.push_back(code); }, [&] { return clock; });
+        guard.EnterTransfer();
+        for (const int at : pressesAtMs) {
+            clock = TransferGuard::Clock::time_point{} + std::chrono::milliseconds(at);
+            guard.OnInterrupt();
+        }
+        QCOMPARE(ended, ends ? std::vector<ExitCode>{ExitCode::HalfWritten} : std::vector<ExitCode>{});
+        const QString said = captured.Messages();
+        QCOMPARE(said.count("Press Ctrl-C again within 3 s"), warnings);
+        QCOMPARE(said.contains("the device is half-written and needs a new write"), ends);
+    }
+
+    // While a press ends the program, the update may not start changing the
+    // flash: it waits in EnterTransfer until the program has gone.
+    void pressEndingTheProgramHoldsBackTheTransfer() {
+        CapturedOutput captured;
+        std::atomic<bool> entered{false};
+        std::thread update;
+        TransferGuard guard(captured.output, [&](ExitCode) {
+            update = std::thread([&] {
+                guard.EnterTransfer();
+                entered = true;
+            });
+            std::this_thread::sleep_for(200ms);
+            QVERIFY(!entered);
+        });
+        guard.OnInterrupt();
+        update.join();
+        QVERIFY(entered);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCliParts)
+#include "test_cli_parts.moc"
