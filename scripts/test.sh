@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test through ctest and checks
-# the .deb packed from that build; then builds again with ThreadSanitizer and
-# runs every test once more. Exits non-zero on any failure.
+# Installs what is missing, builds and runs every test through ctest, a short
+# soak run, the package check and the Windows layer under Wine; then every
+# test again built with AddressSanitizer and UndefinedBehaviorSanitizer, each
+# fuzz target for a minute, and every test once more under ThreadSanitizer.
+# Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
