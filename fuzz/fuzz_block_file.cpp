@@ -2,6 +2,7 @@
 // reads it: a file that passes the check splits into whole 24-byte blocks
 // only. The first eight input bytes also give a claimed length anywhere in
 // the 64-bit range, for the sizes no fuzz input can reach.
+#include "FuzzPromise.h"
 #include "FirmwareDecoders.h"
 #include "FirmwareFormats.h"
 #include "UpdateRun.h"
@@ -15,12 +16,6 @@
 #include <cstring>
 
 namespace {
-
-void Require(bool promise) {
-    if (!promise) {
-        __builtin_trap();
-    }
-}
 
 void CheckClaimedLength(std::uint64_t bytes) {
     const bool valid = FirmwareDecoders::IsValidBlockFileSize(bytes);

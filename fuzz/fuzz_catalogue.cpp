@@ -11,6 +11,7 @@
 //                             text of those bytes, NUL included) or
 //                             h<count> (a text of count letters, at most 1 MiB)
 //   q B0 .. B7 MODEL MODEL    the bytes and model names the lookups are asked
+#include "FuzzPromise.h"
 #include "CatalogueFixture.h"
 #include "ProductCatalogue.h"
 
@@ -33,11 +34,6 @@ constexpr int MaxRows = 64;
 constexpr qsizetype MaxHugeText = 1024 * 1024;
 constexpr qsizetype MaxSqlBytes = 4 * 1024 * 1024;
 
-void Require(bool promise) {
-    if (!promise) {
-        __builtin_trap();
-    }
-}
 
 QByteArray Identifier(const QByteArray& name) {
     QByteArray quoted = name;

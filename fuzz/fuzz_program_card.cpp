@@ -1,5 +1,6 @@
 // A .xup file of any bytes: the decoder either refuses it or hands out records
 // that rebuild exactly the image it checked.
+#include "FuzzPromise.h"
 #include "FirmwareDecoders.h"
 #include "FirmwareFormats.h"
 
@@ -7,16 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-void Require(bool promise) {
-    if (!promise) {
-        __builtin_trap();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray raw(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

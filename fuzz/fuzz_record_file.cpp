@@ -1,5 +1,6 @@
 // A colon-record file of any bytes: refused whole, or one packet per line
 // that starts with ':' and fits one packet.
+#include "FuzzPromise.h"
 #include "FirmwareDecoders.h"
 #include "FirmwareFormats.h"
 
@@ -7,16 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-void Require(bool promise) {
-    if (!promise) {
-        __builtin_trap();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray raw(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -4,6 +4,7 @@
 // pipes, links that loop or lead out of the tree) the walk ends, and every
 // port it lists is a device inside the tree whose name rule gives back the
 // node path under /dev.
+#include "FuzzPromise.h"
 #include "FuzzTree.h"
 #include "LinkDiscovery.h"
 #include "PortSource.h"
@@ -20,12 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void Require(bool promise) {
-    if (!promise) {
-        __builtin_trap();
-    }
-}
 
 // Beside the tree: a USB device the tree's links may reach, which no listed
 // port may ever name.

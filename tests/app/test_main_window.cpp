@@ -3,6 +3,7 @@
 #include "CZelvonarRirovaTARVOUSBLinkDlg.h"
 #include "CatalogueFixture.h"
 #include "ControlIds.h"
+#include "DemoDevices.h"
 #include "DeviceSimulator.h"
 #include "PortSource.h"
 #include "SimulatedDevice.h"
@@ -290,14 +291,9 @@ private slots:
 
         devicesim::DeviceSimulator cable;
         SimulatedDevice esc(SimulatedDevice::Kind::Esc);
-        if (escBlocks) {
-            esc.SetIdentification({33, 120, 1, 0, 69, 83, 2, 120});
-            esc.SetEscLoader(SimulatedDevice::EscLoader::Blocks);
-        } else {
-            esc.SetIdentification({32, 45, 1, 0, 69, 83, 1, 45});
-        }
+        devicesim::demo::BecomeDemoEsc(esc, escBlocks);
         SimulatedDevice card(SimulatedDevice::Kind::ProgramCard);
-        card.SetIdentification({80, 67, 16, 1, 1, 0, 0, 0});
+        card.SetIdentification(devicesim::demo::ProgramCard1);
         cable.SetResponder(devicesim::MakeSharedLineResponder(card, esc));
         FixedPortSource ports({cable.PortEntry()});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoDevices.h"
 #include "DeviceSimulator.h"
 #include "SimulatedDevice.h"
 
@@ -24,12 +25,9 @@ inline QString RuntimeDirectory() { return QStringLiteral(ZUDA_RUNTIME_DIR); }
 
 // The demo catalogue's devices, by their identification bytes.
 using DeviceBytes = devicesim::SimulatedDevice::Identification;
-// "Demo ESC 45A" running "ESC 45A V1.0"; colon records.
-inline constexpr DeviceBytes Esc45{32, 45, 1, 0, 69, 83, 1, 45};
-// "Demo ESC 120A" running "ESC 120A V1.0"; 24-byte blocks.
-inline constexpr DeviceBytes Esc120{33, 120, 1, 0, 69, 83, 2, 120};
-// "Demo Program Card 1" running "Program Card 1 V1.0".
-inline constexpr DeviceBytes Card1{80, 67, 16, 1, 1, 0, 0, 0};
+inline constexpr DeviceBytes Esc45 = devicesim::demo::Esc45A;
+inline constexpr DeviceBytes Esc120 = devicesim::demo::Esc120A;
+inline constexpr DeviceBytes Card1 = devicesim::demo::ProgramCard1;
 // Hardware of "Demo ESC 45A" running "ESC 80A V1.0", the firmware of
 // another model.
 inline constexpr DeviceBytes Esc45RunningEsc80{32, 80, 1, 0, 69, 83, 1, 45};

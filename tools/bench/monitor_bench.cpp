@@ -4,6 +4,7 @@
 // simulator runs in a child process so that this process's CPU time is the
 // monitor's own. Run by hand: monitor_bench [seconds of polling, default 60]
 #include "ConnectionMonitor.h"
+#include "DemoDevices.h"
 #include "DeviceSimulator.h"
 #include "LinkState.h"
 #include "PortSource.h"
@@ -31,7 +32,7 @@ namespace {
     devicesim::DeviceSimulator cable;
     cable.SetPaced(true);
     devicesim::SimulatedDevice esc(devicesim::SimulatedDevice::Kind::Esc);
-    esc.SetIdentification({32, 45, 1, 0, 69, 83, 1, 45});
+    esc.SetIdentification(devicesim::demo::Esc45A);
     cable.SetResponder(esc.MakeResponder());
     const QByteArray path = cable.SlavePath().toLocal8Bit() + '\n';
     if (write(pathPipe, path.constData(), path.size()) != path.size()) {

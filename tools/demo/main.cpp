@@ -8,6 +8,7 @@
 // --esc-blocks: the ESC is a block-protocol model ("Demo ESC 120A") instead
 // of the colon-record "Demo ESC 45A".
 #include "CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "DemoDevices.h"
 #include "DeviceSimulator.h"
 #include "PortSource.h"
 #include "SimulatedDevice.h"
@@ -27,20 +28,12 @@ int main(int argc, char** argv) {
     cable.SetPaced(true);
 
     SimulatedDevice esc(SimulatedDevice::Kind::Esc);
-    if (escBlocks) {
-        // Software 33.120.1.0 ("ESC 120A V1.0"), hardware 69.83.2.120 ("Demo ESC 120A").
-        esc.SetIdentification({33, 120, 1, 0, 69, 83, 2, 120});
-        esc.SetEscLoader(SimulatedDevice::EscLoader::Blocks);
-    } else {
-        // Software 32.45.1.0 ("ESC 45A V1.0"), hardware 69.83.1.45 ("Demo ESC 45A").
-        esc.SetIdentification({32, 45, 1, 0, 69, 83, 1, 45});
-    }
+    devicesim::demo::BecomeDemoEsc(esc, escBlocks);
     // The erase of a real ESC takes its time.
     esc.SetEraseTime(std::chrono::milliseconds(400));
 
     SimulatedDevice card(SimulatedDevice::Kind::ProgramCard);
-    // Hardware 80.67.16.1 ("Demo Program Card 1"), software 16.1.1.0 ("Program Card 1 V1.0").
-    card.SetIdentification({80, 67, 16, 1, 1, 0, 0, 0});
+    card.SetIdentification(devicesim::demo::ProgramCard1);
 
     cable.SetResponder(devicesim::MakeSharedLineResponder(card, esc));
     std::printf("Simulated link cable on %s with a Program Card and %s behind it (19200 baud).\n",

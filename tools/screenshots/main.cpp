@@ -10,6 +10,7 @@
 #include "CZelvonarRirovaTARVOUSBLinkApp.h"
 #include "CZelvonarRirovaTARVOUSBLinkDlg.h"
 #include "ControlIds.h"
+#include "DemoDevices.h"
 #include "DeviceSimulator.h"
 #include "PortSource.h"
 #include "SimulatedDevice.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     devicesim::DeviceSimulator cable;
     devicesim::SimulatedDevice esc(devicesim::SimulatedDevice::Kind::Esc);
     // The demo catalogue's "Demo ESC 45A" running "ESC 45A V1.0".
-    esc.SetIdentification({32, 45, 1, 0, 69, 83, 1, 45});
+    esc.SetIdentification(devicesim::demo::Esc45A);
     cable.SetResponder(esc.MakeResponder());
     FixedPortSource ports({cable.PortEntry()});
 
