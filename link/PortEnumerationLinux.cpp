@@ -103,8 +103,10 @@ std::optional<SSerInfo> DescribePort(const fs::path& root, const fs::path& class
     // Virtual terminals (tty0.., console, ptmx) have no `device` link: no
     // hardware, no cable.
     std::error_code error;
+    // A device lies inside the tree, never at its top: the sysfs root itself
+    // is no hardware.
     const fs::path device = fs::canonical(classEntry / "device", error);
-    if (error || !IsWithin(device, root)) {
+    if (error || device == root || !IsWithin(device, root)) {
         return std::nullopt;
     }
 

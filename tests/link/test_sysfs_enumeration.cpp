@@ -89,6 +89,7 @@ private slots:
     void missingRootGivesNothing();
     void classFolderMissingGivesNothing();
     void attributeThatIsAPipeDoesNotHangTheWalk();
+    void deviceLinkToTheRootItselfIsNoPort();
 
 private:
     const SSerInfo* Find(const std::vector<SSerInfo>& ports, const QString& name) const;
@@ -237,6 +238,21 @@ void TestSysfsEnumeration::attributeThatIsAPipeDoesNotHangTheWalk() {
     QCOMPARE(list.size(), size_t(1));
     QCOMPARE(list.front().devicePath,
              tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60"));
+}
+
+// Found by fuzzing: a `device` link that climbs back to the top of the tree
+// gave a port whose device path was the sysfs root itself.
+void TestSysfsEnumeration::deviceLinkToTheRootItselfIsNoPort() {
+    FakeSysfs tree;
+    QVERIFY(tree.IsValid());
+    tree.AddTty(QStringLiteral("ttyUSB0"), QStringLiteral("devices/x"), QStringLiteral("../../../.."));
+    tree.AddUsbDevice(QStringLiteral("devices/y"), "10c4\n", "ea60\n");
+    tree.AddTty(QStringLiteral("ttyUSB1"), QStringLiteral("devices/y/y:1.0"), QStringLiteral("../.."));
+    std::vector<SSerInfo> list;
+    SysfsPortSource(tree.Root(), DevRoot).EnumeratePorts(list);
+    QCOMPARE(list.size(), std::size_t(1));
+    QCOMPARE(list[0].friendlyName, QStringLiteral("/dev/ttyUSB1)"));
+    QCOMPARE(list[0].devicePath, tree.CanonicalRoot() + QStringLiteral("/devices/y/y:1.0#vid_10c4&pid_ea60"));
 }
 
 QTEST_GUILESS_MAIN(TestSysfsEnumeration)
