@@ -1,4 +1,5 @@
 #include "LinkDiscovery.h"
+#include "PseudoTerminal.h"
 
 #include <QTest>
 #include <cstdlib>
@@ -7,43 +8,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The master side of a pseudo-terminal; its slave stands in for a cable's port.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        masterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (masterFd >= 0 && grantpt(masterFd) == 0 && unlockpt(masterFd) == 0) {
-            if (const char* name = ptsname(masterFd)) {
-                slavePath = QString::fromLocal8Bit(name);
-            }
-        }
-    }
-    ~PseudoTerminal() {
-        if (masterFd >= 0) {
-            close(masterFd);
-        }
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    bool IsReady() const { return !slavePath.isEmpty(); }
-    const QString& SlavePath() const { return slavePath; }
-
-    // True when a byte written on the slave side arrived here within the limit.
-    bool ReceivedByte(int timeoutMs) const {
-        pollfd waiter{masterFd, POLLIN, 0};
-        if (poll(&waiter, 1, timeoutMs) != 1 || (waiter.revents & POLLIN) == 0) {
-            return false;
-        }
-        char byte = 0;
-        return read(masterFd, &byte, 1) == 1;
-    }
-
-private:
-    int masterFd = -1;
-    QString slavePath;
-};
 
 constexpr const char* CableA = "\\\\?\\usb#vid_10c4&pid_ea60#0001#{86e0d1e0}";
 constexpr const char* CableB = "\\\\?\\usb#vid_10c8&pid_ea61#0002#{86e0d1e0}";

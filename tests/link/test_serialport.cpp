@@ -1,6 +1,7 @@
 // The serial port against a simulated cable and device on a pseudo-terminal.
 
 #include "CSerialPort.h"
+#include "PseudoTerminal.h"
 #include "DeviceSimulator.h"
 #include "SimulatedDevice.h"
 
@@ -38,58 +39,6 @@ Bytes AllByteValues() {
     Bytes values(256);
     std::iota(values.begin(), values.end(), std::uint8_t{0});
     return values;
-}
-
-// The master side of a pseudo-terminal of the test's own: tcgetattr on it
-// reads the settings that the port applied to the other side.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        masterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (masterFd >= 0 && grantpt(masterFd) == 0 && unlockpt(masterFd) == 0) {
-            if (const char* name = ptsname(masterFd)) {
-                slavePath = QString::fromLocal8Bit(name);
-            }
-        }
-    }
-    ~PseudoTerminal() {
-        if (masterFd >= 0) {
-            ::close(masterFd);
-        }
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    const QString& SlavePath() const { return slavePath; }
-    std::optional<termios> Settings() const {
-        termios settings{};
-        if (tcgetattr(masterFd, &settings) != 0) {
-            return std::nullopt;
-        }
-        return settings;
-    }
-
-private:
-    int masterFd = -1;
-    QString slavePath;
-};
-
-// Leaves the terminal the way a careless earlier user might: canonical input,
-// local echo, XON/XOFF, CR and NL translation, 7-bit input.
-bool CookTerminal(const QString& path) {
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    termios settings{};
-    bool cooked = tcgetattr(fd, &settings) == 0;
-    settings.c_iflag |= IXON | IXOFF | ICRNL | INLCR | ISTRIP;
-    settings.c_oflag |= OPOST | ONLCR;
-    settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    settings.c_cflag = (settings.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB | CRTSCTS;
-    cooked = cooked && cfsetspeed(&settings, B9600) == 0 && tcsetattr(fd, TCSANOW, &settings) == 0;
-    ::close(fd);
-    return cooked;
 }
 
 } // namespace
@@ -321,7 +270,7 @@ private slots:
     void lineSettingsAfterOpen() {
         PseudoTerminal terminal;
         QVERIFY(!terminal.SlavePath().isEmpty());
-        QVERIFY(CookTerminal(terminal.SlavePath()));
+        QVERIFY(CookTerminal(terminal.SlavePath(), true));
         CSerialPort port;
         QVERIFY(port.Open(terminal.SlavePath()));
 
@@ -418,7 +367,7 @@ private slots:
     // 0x0A, 0x7F and the high bit; the port must undo whatever the terminal
     // was left with.
     void everyByteValuePassesUnchanged() {
-        QVERIFY(CookTerminal(PortName()));
+        QVERIFY(CookTerminal(PortName(), true));
         simulator->SetResponder({});
         CSerialPort port;
         QVERIFY(port.Open(PortName()));

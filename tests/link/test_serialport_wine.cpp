@@ -10,6 +10,7 @@
 // WINEPREFIX and the other Wine settings.
 
 #include "DeviceSimulator.h"
+#include "PseudoTerminal.h"
 #include "SimulatedDevice.h"
 
 #include <QDir>
@@ -65,58 +66,6 @@ Bytes AllByteValues() {
     Bytes values(256);
     std::iota(values.begin(), values.end(), std::uint8_t{0});
     return values;
-}
-
-// The master side of a pseudo-terminal of the test's own: tcgetattr on it
-// reads the settings that the other side's user applied.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        masterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (masterFd >= 0 && grantpt(masterFd) == 0 && unlockpt(masterFd) == 0) {
-            if (const char* name = ptsname(masterFd)) {
-                slavePath = QString::fromLocal8Bit(name);
-            }
-        }
-    }
-    ~PseudoTerminal() {
-        if (masterFd >= 0) {
-            ::close(masterFd);
-        }
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    const QString& SlavePath() const { return slavePath; }
-    std::optional<termios> Settings() const {
-        termios settings{};
-        if (tcgetattr(masterFd, &settings) != 0) {
-            return std::nullopt;
-        }
-        return settings;
-    }
-
-private:
-    int masterFd = -1;
-    QString slavePath;
-};
-
-// Leaves the terminal the way a careless earlier user might: canonical input,
-// local echo, XON/XOFF, CR and NL translation, 7 bits with parity.
-bool CookTerminal(const QString& path) {
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    termios settings{};
-    bool cooked = tcgetattr(fd, &settings) == 0;
-    settings.c_iflag |= IXON | IXOFF | ICRNL | INLCR | ISTRIP;
-    settings.c_oflag |= OPOST | ONLCR;
-    settings.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
-    settings.c_cflag = (settings.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS7 | PARENB | CRTSCTS;
-    cooked = cooked && cfsetspeed(&settings, B9600) == 0 && tcsetattr(fd, TCSANOW, &settings) == 0;
-    ::close(fd);
-    return cooked;
 }
 
 // Points the link that Wine's COM1 is mapped to at target, in one step.
@@ -447,7 +396,7 @@ private slots:
     void lineSettingsAfterOpen() {
         PseudoTerminal terminal;
         QVERIFY(!terminal.SlavePath().isEmpty());
-        QVERIFY(CookTerminal(terminal.SlavePath()));
+        QVERIFY(CookTerminal(terminal.SlavePath(), false));
         QVERIFY(PointLinkAt(comLink, terminal.SlavePath()));
         QVERIFY(Flag("open 0 COM1"));
 
@@ -465,7 +414,7 @@ private slots:
     // Flow control and character translation would corrupt 0x11, 0x13, 0x0D,
     // 0x0A, 0x7F and the high bit.
     void everyByteValuePassesUnchanged() {
-        QVERIFY(CookTerminal(simulator->SlavePath()));
+        QVERIFY(CookTerminal(simulator->SlavePath(), false));
         simulator->SetResponder({});
         QVERIFY(Flag("open 0 COM1"));
         const Bytes values = AllByteValues();
