@@ -69,6 +69,22 @@ void PrintJson(ConsoleOutput& output, DeviceMode mode, bool fixMode, const Ident
     output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
 }
 
+
+// Why no port could be used, in the reason the system gave.
+QString NoCableMessage(const QString& givenPort, const LinkError& error) {
+    QString reason = QString::fromLatin1(DescribeLinkError(error.kind));
+    if (error.kind == LinkErrorKind::Other && !error.systemText.empty()) {
+        reason = QString::fromStdString(error.systemText);
+    }
+    if (!givenPort.isEmpty()) {
+        return QStringLiteral("The port %1 does not open: %2.").arg(givenPort, reason);
+    }
+    if (error.kind == LinkErrorKind::NotFound || !error.IsError()) {
+        return QStringLiteral("No link cable found.");
+    }
+    return QStringLiteral("A link cable is plugged in, but its port does not open: %1.").arg(reason);
+}
+
 } // namespace
 
 QString DeviceName(DeviceMode mode) {
@@ -92,10 +108,7 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
     case DeviceSession::Found::Identified:
         return std::nullopt;
     case DeviceSession::Found::NoCable:
-        output.Message(options.port.isEmpty()
-                           ? QStringLiteral("No link cable found.")
-                           : QStringLiteral("The port %1 does not open (missing, or in use by another program).")
-                                 .arg(options.port));
+        output.Message(NoCableMessage(options.port, session.State().LastLinkError()));
         return ExitCode::NoCable;
     case DeviceSession::Found::NotAnswering:
         break;

@@ -59,10 +59,19 @@ bool LinkState::DiscoverLink(PortSource& source) {
         return false;
     }
     if (!LinkDiscovery::DiscoverLink(serialPort, source)) {
+        const bool anyCable = std::any_of(serialPort.portList.begin(), serialPort.portList.end(),
+                                          [](const SSerInfo& entry) { return LinkDiscovery::IsLinkCable(entry.devicePath); });
+        discoveryError = anyCable ? serialPort.LastError() : LinkError::Of(LinkErrorKind::NotFound);
         return false;
     }
+    discoveryError = {};
     connectionState = ConnectionState::Link;
     return true;
+}
+
+LinkError LinkState::LastLinkError() {
+    std::lock_guard lock(portLock);
+    return serialPort.IsOpen() ? serialPort.LastError() : discoveryError;
 }
 
 void LinkState::ResetLink(std::optional<DeviceMode> newMode, std::optional<int> newFixMode) {

@@ -102,6 +102,10 @@ public:
     bool IsPortOpen();
     // The serial devices of the last discovery.
     std::vector<SSerInfo> PortList();
+    // Why the last discovery found no port to open (NotFound when no entry
+    // was a link cable; otherwise the last cable port's open error), or why
+    // the last exchange failed.
+    LinkError LastLinkError();
 
 private:
     mutable std::mutex identificationLock;
@@ -109,4 +113,5 @@ private:
 
     std::mutex portLock;
     CSerialPort serialPort;
+    LinkError discoveryError;
 };

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The link cable's serial port: exclusive, raw, 19200 baud 8N1. Every
-// operation reports failure as false; nothing throws and nothing is logged.
+// operation reports failure as false, and LastError says why; nothing throws
+// and nothing is logged.
 // The object takes no locks: LinkState serialises its users.
 class CSerialPort {
 public:
@@ -50,6 +51,9 @@ public:
     // "\\.\" + comName on Windows, or comName itself when it already is a
     // full device name.
     static QString DeviceNameFor(const QString& comName);
+
+    // Why the last operation on the line failed; None after a success.
+    const LinkError& LastError() const { return line.LastError(); }
 
     std::vector<SSerInfo> portList;
     std::array<std::uint8_t, RxBufferSize> rxBuffer{};

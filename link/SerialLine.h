@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,7 +10,7 @@
 // file per system (CMake picks it): exclusive, raw 19200 baud 8N1, no flow
 // control, no character translation. It knows nothing of the toolkit, so the
 // Windows file also builds with a bare cross compiler. Every failure is a
-// false result; nothing throws, nothing is logged, no error code is kept.
+// false result, and LastError says why; nothing throws, nothing is logged.
 class SerialLine {
 public:
     SerialLine() = default;
@@ -36,7 +38,21 @@ public:
     // True only when all count bytes were written; waits without a limit.
     bool Write(const std::uint8_t* source, std::size_t count);
 
+    // Why the last Open, Read, Write or Purge failed; None after a success.
+    const LinkError& LastError() const { return lastError; }
+
 private:
+    bool Fail(LinkError error) {
+        lastError = std::move(error);
+        return false;
+    }
+    bool FailWithSystemError();
+    bool Succeed() {
+        lastError = {};
+        return true;
+    }
+
+    LinkError lastError;
     // A file descriptor or a Windows handle; both systems use -1 for none.
     static constexpr std::intptr_t InvalidHandle = -1;
     std::intptr_t handle = InvalidHandle;

@@ -90,6 +90,10 @@ SerialLine::~SerialLine() {
     Close();
 }
 
+bool SerialLine::FailWithSystemError() {
+    return Fail(LinkError::FromSystemCode(errno));
+}
+
 std::string SerialLine::DeviceNameFor(const std::string& portName) {
     if (!portName.empty() && portName.front() == '/') {
         return portName;
@@ -99,26 +103,29 @@ std::string SerialLine::DeviceNameFor(const std::string& portName) {
 
 bool SerialLine::Open(const std::string& deviceName) {
     if (IsOpen()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::InUse));
     }
     const int fd = ::open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return FailWithSystemError();
     }
     // The lock keeps out every other opener, root included; TIOCEXCL alone
     // would not.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockError = errno;
         ::close(fd);
-        return false;
+        return Fail(LinkError::FromSystemCode(lockError));
     }
     handle = fd;
     if (ioctl(fd, TIOCEXCL) != 0 || !ConfigureLine(fd)) {
+        // ENOTTY here: a file or a device that is no serial port.
+        const int configureError = errno;
         Close();
-        return false;
+        return Fail(LinkError::FromSystemCode(configureError));
     }
     // Whatever waited on the line belongs to nobody now.
     Purge();
-    return true;
+    return Succeed();
 }
 
 void SerialLine::Close() {
@@ -137,14 +144,14 @@ void SerialLine::Close() {
 
 bool SerialLine::Purge() {
     if (!IsOpen()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
-    return tcflush(FdOf(handle), TCIOFLUSH) == 0;
+    return tcflush(FdOf(handle), TCIOFLUSH) == 0 ? Succeed() : FailWithSystemError();
 }
 
 bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutMs) {
     if (!IsOpen()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
     const int fd = FdOf(handle);
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -156,24 +163,25 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutM
             continue;
         }
         if (result == 0) {
-            return false; // the device is gone
+            return Fail(LinkError::Of(LinkErrorKind::HungUp)); // the device is gone
         }
         if (errno == EINTR) {
             continue;
         }
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return false; // EIO: the cable was pulled
+            return FailWithSystemError(); // EIO: the cable was pulled
         }
-        if (WaitFor(fd, POLLIN, &deadline) != WaitResult::Ready) {
-            return false;
+        if (const WaitResult waited = WaitFor(fd, POLLIN, &deadline); waited != WaitResult::Ready) {
+            return Fail(LinkError::Of(waited == WaitResult::TimedOut ? LinkErrorKind::TimedOut
+                                                                     : LinkErrorKind::HungUp));
         }
     }
-    return true;
+    return Succeed();
 }
 
 bool SerialLine::Write(const std::uint8_t* source, std::size_t count) {
     if (!IsOpen()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
     const int fd = FdOf(handle);
     std::size_t written = 0;
@@ -187,11 +195,11 @@ bool SerialLine::Write(const std::uint8_t* source, std::size_t count) {
             continue;
         }
         if (result < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            return false;
+            return FailWithSystemError();
         }
         if (WaitFor(fd, POLLOUT, nullptr) != WaitResult::Ready) {
-            return false;
+            return Fail(LinkError::Of(LinkErrorKind::HungUp));
         }
     }
-    return true;
+    return Succeed();
 }

@@ -104,6 +104,10 @@ SerialLine::~SerialLine() {
     Close();
 }
 
+bool SerialLine::FailWithSystemError() {
+    return Fail(LinkError::FromSystemCode(static_cast<int>(GetLastError())));
+}
+
 std::string SerialLine::DeviceNameFor(const std::string& portName) {
     // COM10 and above only open under the device namespace prefix, so every
     // short name gets it.
@@ -115,26 +119,28 @@ std::string SerialLine::DeviceNameFor(const std::string& portName) {
 
 bool SerialLine::Open(const std::string& deviceName) {
     if (IsOpen()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::InUse));
     }
     const std::wstring name = Widen(deviceName);
     if (name.empty()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
     // Share mode 0: nobody else may open the port while we hold it.
     const HANDLE port = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (port == INVALID_HANDLE_VALUE) {
-        return false;
+        return FailWithSystemError();
     }
     if (!ConfigureLine(port)) {
-        CloseHandle(port); // not a serial port, or one that refuses our settings
-        return false;
+        // Not a serial port, or one that refuses our settings.
+        const DWORD configureError = GetLastError();
+        CloseHandle(port);
+        return Fail(LinkError::FromSystemCode(static_cast<int>(configureError)));
     }
     handle = reinterpret_cast<std::intptr_t>(port);
     // Whatever waited on the line belongs to nobody now.
     Purge();
-    return true;
+    return Succeed();
 }
 
 void SerialLine::Close() {
@@ -147,21 +153,26 @@ void SerialLine::Close() {
 
 bool SerialLine::Purge() {
     if (!IsOpen()) {
-        return false;
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
-    return PurgeComm(HandleOf(handle), PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR) != FALSE;
+    return PurgeComm(HandleOf(handle), PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR) != FALSE
+               ? Succeed()
+               : FailWithSystemError();
 }
 
 bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutMs) {
-    if (!IsOpen() || count > MAXDWORD) {
-        return false;
+    if (!IsOpen()) {
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
+    }
+    if (count > MAXDWORD) {
+        return Fail(LinkError::Of(LinkErrorKind::Other));
     }
     if (count == 0) {
-        return true;
+        return Succeed();
     }
     const CompletionEvent completion;
     if (completion.Handle() == nullptr) {
-        return false;
+        return FailWithSystemError();
     }
     const HANDLE port = HandleOf(handle);
     OVERLAPPED operation{};
@@ -170,7 +181,7 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutM
 
     const Started started = StartResult(ReadFile(port, destination, wanted, nullptr, &operation));
     if (started == Started::Failed) {
-        return false; // the cable is gone (a hang-up reads as ERROR_NOT_READY)
+        return FailWithSystemError(); // the cable is gone (a hang-up reads as ERROR_NOT_READY)
     }
     if (started == Started::Pending) {
         const DWORD limit = timeoutMs > 0 ? static_cast<DWORD>(timeoutMs) : 0;
@@ -180,28 +191,31 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutM
             DWORD ignored = 0;
             CancelIoEx(port, &operation);
             GetOverlappedResult(port, &operation, &ignored, TRUE);
-            return false;
+            return Fail(LinkError::Of(LinkErrorKind::TimedOut));
         }
     }
     // Every failure here is a lost link: a hang-up fails a pending read with
     // ERROR_BROKEN_PIPE.
     DWORD transferred = 0;
     if (!GetOverlappedResult(port, &operation, &transferred, FALSE)) {
-        return false;
+        return FailWithSystemError();
     }
-    return transferred == wanted;
+    return transferred == wanted ? Succeed() : Fail(LinkError::Of(LinkErrorKind::TimedOut));
 }
 
 bool SerialLine::Write(const std::uint8_t* source, std::size_t count) {
-    if (!IsOpen() || count > MAXDWORD) {
-        return false;
+    if (!IsOpen()) {
+        return Fail(LinkError::Of(LinkErrorKind::NotFound));
+    }
+    if (count > MAXDWORD) {
+        return Fail(LinkError::Of(LinkErrorKind::Other));
     }
     if (count == 0) {
-        return true;
+        return Succeed();
     }
     const CompletionEvent completion;
     if (completion.Handle() == nullptr) {
-        return false;
+        return FailWithSystemError();
     }
     const HANDLE port = HandleOf(handle);
     OVERLAPPED operation{};
@@ -209,12 +223,12 @@ bool SerialLine::Write(const std::uint8_t* source, std::size_t count) {
     const DWORD wanted = static_cast<DWORD>(count);
 
     if (StartResult(WriteFile(port, source, wanted, nullptr, &operation)) == Started::Failed) {
-        return false;
+        return FailWithSystemError();
     }
     // Writes have no limit: the line drains at its own pace.
     DWORD transferred = 0;
     if (!GetOverlappedResult(port, &operation, &transferred, TRUE)) {
-        return false;
+        return FailWithSystemError();
     }
-    return transferred == wanted;
+    return transferred == wanted ? Succeed() : Fail(LinkError::Of(LinkErrorKind::HungUp));
 }

@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace cli_rig;
@@ -411,6 +414,33 @@ private slots:
                                          root.Environment());
         QVERIFY2(identify.ended && identify.exitCode == 0, qPrintable(Explain(identify)));
         QVERIFY(identify.out.contains("Firmware:       ESC 45A V1.0"));
+    }
+
+    // A cable port that another program holds is reported as such, with or
+    // without --port, instead of as a missing cable.
+    void portHeldByAnotherProgram_data() {
+        QTest::addColumn<bool>("givePort");
+        QTest::newRow("found by its USB identifiers") << false;
+        QTest::newRow("given with --port") << true;
+    }
+
+    void portHeldByAnotherProgram() {
+        QFETCH(bool, givePort);
+        SimulatedLink link(Kind::Esc, Esc45);
+        FakeSystemRoot root(link.Port());
+        const int holder = ::open(qPrintable(link.Port()), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+        QStringList arguments{"identify", "--device", "esc", "--catalogue", RuntimeDirectory()};
+        if (givePort) {
+            arguments << "--port" << link.Port();
+        }
+        const Finished run = RunCli(arguments, root.Environment());
+        ::close(holder);
+        QVERIFY2(run.ended && run.exitCode == 3, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains("in use by another program"), qPrintable(run.err));
+        QVERIFY(link.cable.Received().empty());
     }
 
     // ---- Ctrl-C ----

@@ -6,6 +6,8 @@
 #include "SimulatedDevice.h"
 
 #include <QTest>
+#include <cerrno>
+#include <sys/file.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -46,6 +48,7 @@ Bytes AllByteValues() {
 Q_DECLARE_METATYPE(Reply)
 Q_DECLARE_METATYPE(std::optional<Reply>)
 Q_DECLARE_METATYPE(std::size_t)
+Q_DECLARE_METATYPE(LinkErrorKind)
 
 class TestSerialPort : public QObject {
     Q_OBJECT
@@ -134,6 +137,68 @@ private slots:
         // The failed attempt must not hold anything that blocks the real port.
         QVERIFY(port.Open(PortName()));
         QVERIFY(PollsEsc(port));
+    }
+
+    // A failed open says why, in the kind a user can act on.
+    void failedOpenSaysWhy_data() {
+        QTest::addColumn<QString>("comName");
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<LinkErrorKind>("kind");
+        QTest::newRow("missing device") << "ttyNoSuchPort" << false << LinkErrorKind::NotFound;
+        QTest::newRow("missing path") << "/dev/no/such/port" << false << LinkErrorKind::NotFound;
+        QTest::newRow("not a terminal") << "/dev/null" << false << LinkErrorKind::Other;
+        QTest::newRow("locked by another program") << QString() << true << LinkErrorKind::InUse;
+    }
+    void failedOpenSaysWhy() {
+        QFETCH(QString, comName);
+        QFETCH(bool, heldElsewhere);
+        QFETCH(LinkErrorKind, kind);
+        int holder = -1;
+        if (heldElsewhere) {
+            comName = PortName();
+            holder = ::open(qPrintable(comName), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+        }
+        CSerialPort port;
+        const bool opened = port.Open(comName);
+        if (holder >= 0) {
+            ::close(holder);
+        }
+        QVERIFY(!opened);
+        QCOMPARE(port.LastError().kind, kind);
+        QVERIFY(port.Open(PortName()));
+        QCOMPARE(port.LastError().kind, LinkErrorKind::None);
+    }
+
+    // The system's codes map once to the kinds the messages speak of.
+    void systemCodesMapToKinds_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<LinkErrorKind>("kind");
+        QTest::newRow("ENOENT") << ENOENT << LinkErrorKind::NotFound;
+        QTest::newRow("ENXIO") << ENXIO << LinkErrorKind::NotFound;
+        QTest::newRow("EACCES") << EACCES << LinkErrorKind::PermissionDenied;
+        QTest::newRow("EPERM") << EPERM << LinkErrorKind::PermissionDenied;
+        QTest::newRow("EWOULDBLOCK") << EWOULDBLOCK << LinkErrorKind::InUse;
+        QTest::newRow("EBUSY") << EBUSY << LinkErrorKind::InUse;
+        QTest::newRow("EIO") << EIO << LinkErrorKind::HungUp;
+        QTest::newRow("ENOTTY") << ENOTTY << LinkErrorKind::Other;
+    }
+    void systemCodesMapToKinds() {
+        QFETCH(int, code);
+        QFETCH(LinkErrorKind, kind);
+        const LinkError error = LinkError::FromSystemCode(code);
+        QCOMPARE(error.kind, kind);
+        QCOMPARE(error.systemCode, code);
+        QVERIFY(!error.systemText.empty());
+    }
+
+    void silentLineTimesOut() {
+        device->SetAnswer(0xD5, std::nullopt);
+        CSerialPort port;
+        QVERIFY(port.Open(PortName()));
+        QVERIFY(port.SendCommand(0xD5));
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+        QCOMPARE(port.LastError().kind, LinkErrorKind::TimedOut);
     }
 
     void secondHandleCannotOpenWhileOpen() {
@@ -410,6 +475,7 @@ private slots:
         const auto waited = std::chrono::steady_clock::now() - start;
 
         QVERIFY(!readResult);
+        QCOMPARE(port.LastError().kind, LinkErrorKind::HungUp);
         QVERIFY2(waited < std::chrono::milliseconds(LongLimitMs / 2), "the read waited out its limit");
         const std::uint8_t command = 0xD5;
         QVERIFY(!port.Write(&command, 1));
