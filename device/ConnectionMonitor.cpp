@@ -1,6 +1,5 @@
 #include "ConnectionMonitor.h"
 
-#include "DeviceCommands.h"
 #include "DeviceIdentifier.h"
 #include "LinkState.h"
 
@@ -66,41 +65,40 @@ void ConnectionMonitor::RunCycle() {
 }
 
 void ConnectionMonitor::KeepAliveTick() {
-    using namespace DeviceCommands;
-    if (state.fixMode) {
-        PollCycle({EscFixModePoll, {EscFixModePollReply}, EscPollTimeoutMs});
-    } else {
-        PollCycle({EscPoll, {EscPollReply}, EscPollTimeoutMs});
-    }
+    PollCycle(*PollFor(DeviceMode::Esc, state.fixMode != 0));
 }
 
 void ConnectionMonitor::ProgramCardTick() {
-    using namespace DeviceCommands;
-    PollCycle({ProgramCardPoll, {std::begin(ProgramCardPollReply), std::end(ProgramCardPollReply)},
-               ProgramCardPollTimeoutMs});
+    PollCycle(*PollFor(DeviceMode::ProgramCard, state.fixMode != 0));
 }
 
-void ConnectionMonitor::PollCycle(const Poll& poll) {
+void ConnectionMonitor::PollCycle(const DevicePoll& poll) {
     // Every decision of this cycle is taken against the state it started
     // from: a Device menu command may reset the link at any point, and the
     // old device's answer must not count for the new one.
     const ConnectionState before = state.connectionState;
     if (before == ConnectionState::NoLink) {
         // Only state 2 shows on screen, so finding the cable needs no refresh.
-        state.DiscoverLink(ports);
+        if (const std::optional<QString> opened = state.DiscoverLinkFrom(ports, portChoice.NextSearch())) {
+            portChoice.Opened(*opened);
+        }
         return;
     }
 
-    const Exchange exchange =
-        state.ExchangeCommand(poll.command, static_cast<std::uint8_t>(poll.correctReply.size()), poll.replyTimeoutMs);
-    if (exchange.result == ExchangeResult::LinkFailed) {
+    const PollOutcome outcome = SendPoll(state, poll);
+    if (outcome == PollOutcome::LinkFailed) {
         state.ResetLink();
         RefreshDisplay();
+        // The port is closed already; the next discovery begins after it,
+        // and with one cable comes round to it again.
+        if (portChoice.Polled(poll.command, false)) {
+            portChoice.MoveOn();
+        }
         return;
     }
 
-    const bool correct = exchange.result == ExchangeResult::Replied &&
-                         std::equal(poll.correctReply.begin(), poll.correctReply.end(), exchange.reply.begin());
+    const bool correct = outcome == PollOutcome::Answered;
+    const bool missedEnough = portChoice.Polled(poll.command, correct);
     if (correct) {
         if (before != ConnectionState::Device || state.reidentifyPending) {
             if (IdentifyDevice(state, catalogue)) {
@@ -122,6 +120,24 @@ void ConnectionMonitor::PollCycle(const Poll& poll) {
         state.connectionState.compare_exchange_strong(identified, ConnectionState::Link)) {
         RefreshDisplay();
     }
+    if (missedEnough) {
+        MoveOnIfAnotherCable();
+    }
+}
+
+void ConnectionMonitor::MoveOnIfAnotherCable() {
+    // Listed afresh: a cable plugged in since the port was opened counts too.
+    std::vector<SSerInfo> present;
+    ports.EnumeratePorts(present);
+    const QStringList cables = LinkDiscovery::CablePorts(present);
+    const bool another = std::any_of(cables.begin(), cables.end(),
+                                     [this](const QString& cable) { return cable != portChoice.Current(); });
+    if (!another) {
+        return;
+    }
+    // From state 1 to 0, which looks the same on screen: no refresh.
+    state.ResetLink();
+    portChoice.MoveOn();
 }
 
 void ConnectionMonitor::RefreshDisplay() {

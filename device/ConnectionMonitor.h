@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CablePortChoice.h"
+#include "DevicePoll.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,7 +20,8 @@ class ProductCatalogue;
 // the link cable (port closed) or polls the chosen device, identifies it when
 // needed, and asks for a display refresh on the changes the user can see.
 // Runs on a thread of its own from start-up to teardown, except while an
-// update owns the port.
+// update owns the port. Among several link cables it settles on the one where
+// the device answers (CablePortChoice).
 class ConnectionMonitor {
 public:
     static constexpr std::chrono::milliseconds PollInterval{200};
@@ -46,20 +50,20 @@ public:
     void ProgramCardTick();
 
 private:
-    struct Poll {
-        std::uint8_t command;
-        std::vector<std::uint8_t> correctReply;
-        int replyTimeoutMs;
-    };
-
     void Loop();
-    void PollCycle(const Poll& poll);
+    void PollCycle(const DevicePoll& poll);
+    // After the device missed its polls on the open port: when another link
+    // cable is plugged in, closes this one so that the next cycle tries the
+    // next cable. With only one cable the port stays open, as it always did.
+    void MoveOnIfAnotherCable();
     void RefreshDisplay();
 
     LinkState& state;
     ProductCatalogue& catalogue;
     PortSource& ports;
     std::function<void()> refreshDeviceDisplay;
+    // Touched by the cycles only, which never run on two threads at once.
+    CablePortChoice portChoice;
 
     std::atomic<int> monitorRunning{0};
     mutable std::mutex threadLock;

@@ -54,19 +54,24 @@ bool LinkState::Purge() {
 }
 
 bool LinkState::DiscoverLink(PortSource& source) {
+    return DiscoverLinkFrom(source, LinkDiscovery::SearchStart{}).has_value();
+}
+
+std::optional<QString> LinkState::DiscoverLinkFrom(PortSource& source, const LinkDiscovery::SearchStart& start) {
     std::lock_guard lock(portLock);
     if (connectionState != ConnectionState::NoLink) {
-        return false;
+        return std::nullopt;
     }
-    if (!LinkDiscovery::DiscoverLink(serialPort, source)) {
+    std::optional<QString> opened = LinkDiscovery::DiscoverLinkFrom(serialPort, source, start);
+    if (!opened) {
         const bool anyCable = std::any_of(serialPort.portList.begin(), serialPort.portList.end(),
                                           [](const SSerInfo& entry) { return LinkDiscovery::IsLinkCable(entry.devicePath); });
         discoveryError = anyCable ? serialPort.LastError() : LinkError::Of(LinkErrorKind::NotFound);
-        return false;
+        return std::nullopt;
     }
     discoveryError = {};
     connectionState = ConnectionState::Link;
-    return true;
+    return opened;
 }
 
 LinkError LinkState::LastLinkError() {

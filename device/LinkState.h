@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSerialPort.h"
+#include "LinkDiscovery.h"
 #include "PortSource.h"
 
 #include <QString>
@@ -94,6 +95,9 @@ public:
     // and moves to state 1, all under the port lock, so a reset from the menu
     // comes wholly before or wholly after it.
     bool DiscoverLink(PortSource& source);
+    // The same, trying several cables in the order start gives; the name of
+    // the port it opened.
+    std::optional<QString> DiscoverLinkFrom(PortSource& source, const LinkDiscovery::SearchStart& start);
     // Closes the port and sets state 0 (and the device mode or Fix Mode, when
     // given) as one step under the port lock: never between two halves of an
     // exchange or a discovery.

@@ -22,20 +22,34 @@ QString ComNameFromFriendlyName(const QString& friendlyName) {
 }
 
 bool DiscoverLink(CSerialPort& port, PortSource& source) {
-    port.portList.clear();
-    source.EnumeratePorts(port.portList);
-    for (const SSerInfo& entry : port.portList) {
-        if (!IsLinkCable(entry.devicePath)) {
-            continue;
-        }
-        // A cable that will not open (held by another program, a name that is
-        // no port) does not end the search: the next cable may.
-        const QString comName = ComNameFromFriendlyName(entry.friendlyName);
-        if (!comName.isEmpty() && port.Open(comName)) {
-            return true;
+    return DiscoverLinkFrom(port, source, SearchStart{}).has_value();
+}
+
+QStringList CablePorts(const std::vector<SSerInfo>& list) {
+    QStringList cables;
+    for (const SSerInfo& entry : list) {
+        if (IsLinkCable(entry.devicePath)) {
+            cables << ComNameFromFriendlyName(entry.friendlyName);
         }
     }
-    return false;
+    return cables;
+}
+
+std::optional<QString> DiscoverLinkFrom(CSerialPort& port, PortSource& source, const SearchStart& start) {
+    port.portList.clear();
+    source.EnumeratePorts(port.portList);
+    const QStringList cables = CablePorts(port.portList);
+    const qsizetype at = start.comName.isEmpty() ? -1 : cables.indexOf(start.comName);
+    const qsizetype first = at < 0 ? 0 : (start.skipIt ? at + 1 : at);
+    for (qsizetype tried = 0; tried < cables.size(); ++tried) {
+        // A cable that will not open (held by another program, a name that is
+        // no port) does not end the search: the next cable may.
+        const QString& comName = cables[(first + tried) % cables.size()];
+        if (!comName.isEmpty() && port.Open(comName)) {
+            return comName;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace LinkDiscovery

@@ -1,0 +1,282 @@
+// The connection monitor among several ports that carry the cable's USB
+// identifiers: it moves on from a port where the device does not answer,
+// settles where it answers, and sends nothing but the poll anywhere else.
+#include "LinkRig.h"
+
+#include <QTest>
+
+using devicesim::DeviceSimulator;
+using devicesim::Reply;
+using devicesim::SimulatedDevice;
+
+namespace {
+
+// What stands behind one matching port.
+enum class Behind {
+    Device,     // the link cable with the chosen device
+    Gadget,     // another device on the same bridge chip: no echo, no answer
+    EmptyCable, // a second link cable with nothing plugged in: echo only
+    Held,       // a port another program holds open
+};
+
+const int MovingOn = CablePortChoice::UnansweredPollsBeforeMovingOn;
+
+// LinkRig's cable carries the device; the other ports are simulators of
+// their own, listed in the order given.
+class SeveralPorts {
+public:
+    SeveralPorts(LinkRig& rig, const std::vector<Behind>& layout) : rig(rig), layout(layout) {
+        std::vector<SSerInfo> entries;
+        for (const Behind behind : layout) {
+            if (behind == Behind::Device) {
+                entries.push_back(rig.simulator.PortEntry());
+                cables.push_back(&rig.simulator);
+                continue;
+            }
+            others.push_back(std::make_unique<DeviceSimulator>());
+            DeviceSimulator& other = *others.back();
+            other.SetEcho(behind != Behind::Gadget);
+            if (behind == Behind::Held) {
+                holders.push_back(std::make_unique<CSerialPort>());
+                held = holders.back()->Open(other.SlavePath());
+            }
+            entries.push_back(other.PortEntry());
+            cables.push_back(&other);
+        }
+        rig.ports.SetEntries(entries);
+    }
+
+    // Runs cycles until the device is identified; false after `cap` cycles.
+    bool CyclesUntilIdentified(ConnectionMonitor& monitor, int cap = 60) {
+        for (int cycle = 0; cycle < cap; ++cycle) {
+            monitor.RunCycle();
+            if (rig.state.connectionState == ConnectionState::Device) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::uint8_t> ReceivedAt(std::size_t port) const { return cables[port]->Received(); }
+
+    LinkRig& rig;
+    std::vector<Behind> layout;
+    std::vector<std::unique_ptr<DeviceSimulator>> others;
+    std::vector<std::unique_ptr<CSerialPort>> holders;
+    std::vector<DeviceSimulator*> cables;
+    bool held = true;
+};
+
+std::uint8_t PollOf(bool programCard, bool fixMode) {
+    return programCard ? 0xD4 : fixMode ? 0xD6 : 0xD5;
+}
+
+bool OnlyPolls(const std::vector<std::uint8_t>& received, std::uint8_t poll) {
+    return std::all_of(received.begin(), received.end(), [poll](std::uint8_t byte) { return byte == poll; });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Behind>)
+
+class TestMonitorSeveralPorts : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Wherever the device is, the monitor reaches it, having given each port
+    // before it exactly its three polls and nothing else; ports after it and
+    // a held port receive nothing. Then it stays: further cycles poll the
+    // device's port alone.
+    void settlesWhereTheDeviceAnswers_data() {
+        QTest::addColumn<std::vector<Behind>>("layout");
+        QTest::addColumn<bool>("programCard");
+        QTest::addColumn<bool>("fixMode");
+        using B = Behind;
+        QTest::newRow("gadget, device") << std::vector{B::Gadget, B::Device} << false << false;
+        QTest::newRow("empty cable, device") << std::vector{B::EmptyCable, B::Device} << false << false;
+        QTest::newRow("device, gadget") << std::vector{B::Device, B::Gadget} << false << false;
+        QTest::newRow("held, device") << std::vector{B::Held, B::Device} << false << false;
+        QTest::newRow("device, gadget, empty cable") << std::vector{B::Device, B::Gadget, B::EmptyCable} << false << false;
+        QTest::newRow("gadget, device, empty cable") << std::vector{B::Gadget, B::Device, B::EmptyCable} << false << false;
+        QTest::newRow("empty cable, gadget, device") << std::vector{B::EmptyCable, B::Gadget, B::Device} << false << false;
+        QTest::newRow("held, gadget, device") << std::vector{B::Held, B::Gadget, B::Device} << false << false;
+        QTest::newRow("Fix Mode: gadget, empty cable, device")
+            << std::vector{B::Gadget, B::EmptyCable, B::Device} << false << true;
+        QTest::newRow("card: empty cable, device, gadget")
+            << std::vector{B::EmptyCable, B::Device, B::Gadget} << true << false;
+    }
+
+    void settlesWhereTheDeviceAnswers() {
+        QFETCH(std::vector<Behind>, layout);
+        QFETCH(bool, programCard);
+        QFETCH(bool, fixMode);
+        LinkRig rig(programCard ? SimulatedDevice::Kind::ProgramCard : SimulatedDevice::Kind::Esc);
+        rig.state.fixMode = fixMode ? 1 : 0;
+        SeveralPorts ports(rig, layout);
+        QVERIFY(ports.held);
+        auto monitor = rig.MakeMonitor();
+        const std::uint8_t poll = PollOf(programCard, fixMode);
+
+        QVERIFY(ports.CyclesUntilIdentified(*monitor));
+        const auto device = static_cast<std::size_t>(std::find(layout.begin(), layout.end(), Behind::Device) - layout.begin());
+        for (std::size_t port = 0; port < layout.size(); ++port) {
+            const std::vector<std::uint8_t> received = ports.ReceivedAt(port);
+            if (port == device) {
+                QVERIFY(std::all_of(received.begin(), received.end(),
+                                    [poll](std::uint8_t byte) { return byte == poll || byte == 0xD7; }));
+                continue;
+            }
+            const bool polled = port < device && layout[port] != Behind::Held;
+            QVERIFY2(OnlyPolls(received, poll), qPrintable(QStringLiteral("port %1").arg(port)));
+            QCOMPARE(received.size(), polled ? std::size_t(MovingOn) : std::size_t(0));
+        }
+
+        // It stays: nothing more reaches the other ports.
+        std::vector<std::vector<std::uint8_t>> before;
+        for (std::size_t port = 0; port < layout.size(); ++port) {
+            before.push_back(ports.ReceivedAt(port));
+        }
+        const int pollsBefore = rig.device.CommandCount(poll);
+        for (int cycle = 0; cycle < 10; ++cycle) {
+            monitor->RunCycle();
+        }
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Device);
+        QCOMPARE(rig.device.CommandCount(poll), pollsBefore + 10);
+        for (std::size_t port = 0; port < layout.size(); ++port) {
+            if (port != device) {
+                QCOMPARE(ports.ReceivedAt(port), before[port]);
+            }
+        }
+    }
+
+    // The count of unanswered polls from both sides: after two the monitor
+    // is still on the first port and the device has received nothing; the
+    // third closes it, and the next discovery opens the device's port.
+    void movesOnAtTheThirdUnansweredPoll_data() {
+        QTest::addColumn<Behind>("first");
+        // Cycles until two polls have gone unanswered: discovery and two
+        // polls; a line without echo is closed and found again before each.
+        QTest::addColumn<int>("cyclesBefore");
+        QTest::newRow("empty cable") << Behind::EmptyCable << 3;
+        QTest::newRow("gadget") << Behind::Gadget << 5;
+    }
+
+    void movesOnAtTheThirdUnansweredPoll() {
+        QFETCH(Behind, first);
+        QFETCH(int, cyclesBefore);
+        LinkRig rig;
+        SeveralPorts ports(rig, {first, Behind::Device});
+        auto monitor = rig.MakeMonitor();
+
+        for (int cycle = 0; cycle < cyclesBefore; ++cycle) {
+            monitor->RunCycle();
+        }
+        QCOMPARE(ports.ReceivedAt(0).size(), std::size_t(MovingOn - 1));
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+        QVERIFY(rig.simulator.Received().empty());
+        monitor->RunCycle(); // the unanswered poll that decides
+        QCOMPARE(ports.ReceivedAt(0).size(), std::size_t(MovingOn));
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::NoLink);
+        QVERIFY(!rig.state.IsPortOpen());
+        monitor->RunCycle(); // discovery: the device's port
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+        QVERIFY(rig.simulator.Received().empty());
+        monitor->RunCycle();
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Device);
+        QCOMPARE(ports.ReceivedAt(0).size(), std::size_t(MovingOn));
+    }
+
+    // With one matching port nothing changes: an empty cable stays open and
+    // is polled every cycle, a line without echo is closed and found again
+    // every other cycle, and the port is the same one throughout.
+    void oneSilentPortIsPolledAsAlways_data() {
+        QTest::addColumn<Behind>("only");
+        QTest::addColumn<int>("polls"); // in 12 cycles
+        QTest::newRow("empty cable") << Behind::EmptyCable << 11;
+        QTest::newRow("gadget") << Behind::Gadget << 6;
+    }
+
+    void oneSilentPortIsPolledAsAlways() {
+        QFETCH(Behind, only);
+        QFETCH(int, polls);
+        LinkRig rig;
+        SeveralPorts ports(rig, {only});
+        auto monitor = rig.MakeMonitor();
+        monitor->RunCycle();
+        for (int cycle = 1; cycle < 12; ++cycle) {
+            monitor->RunCycle();
+            if (only == Behind::EmptyCable) {
+                QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+            }
+        }
+        QCOMPARE(ports.ReceivedAt(0), std::vector<std::uint8_t>(std::size_t(polls), 0xD5));
+    }
+
+    // "Answers" means the correct poll reply: an ESC that answers the poll
+    // wrongly is left like a silent one, and no identification query goes
+    // anywhere.
+    void aWrongPollReplyIsNoAnswer() {
+        LinkRig rig;
+        rig.device.SetAnswer(0xD5, Reply{{0xD7}, {}}); // the Fix Mode reply to the normal poll
+        SeveralPorts ports(rig, {Behind::Device, Behind::EmptyCable});
+        auto monitor = rig.MakeMonitor();
+        QVERIFY(!ports.CyclesUntilIdentified(*monitor, 30));
+        QVERIFY(OnlyPolls(ports.ReceivedAt(0), 0xD5));
+        QVERIFY(OnlyPolls(ports.ReceivedAt(1), 0xD5));
+        QVERIFY(!ports.ReceivedAt(1).empty()); // it went round to the other port
+        QCOMPARE(rig.device.CommandCount(0xD7), 0);
+    }
+
+    // Hot-plug: a cable plugged in while the monitor sits on a silent one is
+    // found; pulling the device's cable starts the search again, and a
+    // device plugged in afterwards is found wherever it appears.
+    void followsCablesPluggedAndPulled() {
+        LinkRig rig;
+        SeveralPorts ports(rig, {Behind::EmptyCable});
+        auto monitor = rig.MakeMonitor();
+        for (int cycle = 0; cycle < 8; ++cycle) {
+            monitor->RunCycle();
+        }
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+
+        // The device's cable is plugged in after the empty one.
+        rig.ports.SetEntries({ports.others[0]->PortEntry(), rig.simulator.PortEntry()});
+        QVERIFY(ports.CyclesUntilIdentified(*monitor, 20));
+        const std::size_t emptyBefore = ports.ReceivedAt(0).size();
+
+        // Pulled: the search starts again and reaches the empty cable.
+        rig.simulator.HangUp();
+        rig.ports.SetEntries({ports.others[0]->PortEntry()});
+        for (int cycle = 0; cycle < 6; ++cycle) {
+            monitor->RunCycle();
+        }
+        QVERIFY(rig.state.connectionState != ConnectionState::Device);
+        QVERIFY(ports.ReceivedAt(0).size() > emptyBefore);
+
+        // Plugged in again, as a new port in front of the empty cable.
+        DeviceSimulator replugged;
+        SimulatedDevice esc(SimulatedDevice::Kind::Esc);
+        replugged.SetResponder(esc.MakeResponder());
+        rig.ports.SetEntries({replugged.PortEntry(), ports.others[0]->PortEntry()});
+        QVERIFY(ports.CyclesUntilIdentified(*monitor, 20));
+        QVERIFY(esc.CommandCount(0xD7) > 0);
+        QVERIFY(OnlyPolls(ports.ReceivedAt(0), 0xD5));
+    }
+
+    // The thread, as the window runs it: the device behind the last of three
+    // ports is identified.
+    void runningMonitorFindsTheDeviceOnTheLastPort() {
+        LinkRig rig;
+        SeveralPorts ports(rig, {Behind::Gadget, Behind::EmptyCable, Behind::Device});
+        auto monitor = rig.MakeMonitor();
+        monitor->Start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.state.connectionState.load(), ConnectionState::Device, 15000);
+        monitor->Stop();
+        QCOMPARE(rig.refreshes.load() >= 1, true);
+        QVERIFY(OnlyPolls(ports.ReceivedAt(0), 0xD5));
+        QVERIFY(OnlyPolls(ports.ReceivedAt(1), 0xD5));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMonitorSeveralPorts)
+#include "test_monitor_several_ports.moc"
