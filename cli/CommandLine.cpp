@@ -7,8 +7,9 @@ namespace {
 const char* const ExitCodesHelp = R"(Exit status:
   0    written and answering again, identified, or (ports) the cable found
   1    the catalogue is missing or cannot be read
-  2    usage error: a wrong command line, or a model or firmware the catalogue
-       does not offer for the device
+  2    usage error: a wrong command line, a model or firmware the catalogue
+       does not offer for the device, or the device answers on several
+       ports and --port must choose
   3    no link cable found, or the port given does not open
   4    the device does not answer; its flash was not touched
   5    refused before anything was sent: the firmware file, or the model
@@ -46,7 +47,8 @@ const char* const IdentifyHelp = R"(Usage: zuda-link-cli identify --device esc|c
 Finds the link cable, polls the device and identifies it in the catalogue:
 prints its model, the firmware it runs ("Unknown Version" when the catalogue
 does not know it) and the firmware files offered for it, the running one
-marked with "*".
+marked with "*". Among several ports with the cable's USB identifiers it
+polls the device on each and uses the one where it answers.
 
   --device esc|card  the device behind the cable
   --fix-mode         poll the ESC as Device > Fix Mode does

@@ -1,9 +1,10 @@
 #include "DeviceSession.h"
 
+#include <algorithm>
 #include <thread>
 
-DeviceSession::DeviceSession(PortSource& ports, QString exeDirectory)
-    : monitor(state, catalogue, ports, [this] { Refreshed(); }) {
+DeviceSession::DeviceSession(PortSource& allPorts, QString exeDirectory)
+    : ports(allPorts), monitor(state, catalogue, ports, [this] { Refreshed(); }) {
     state.exeDirectory = std::move(exeDirectory);
 }
 
@@ -19,6 +20,36 @@ CatalogueOpenResult DeviceSession::OpenCatalogue() {
 
 DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std::chrono::milliseconds limit) {
     state.ResetLink(mode, fixMode ? 1 : 0);
+    survey.clear();
+    const std::vector<SSerInfo> cables = CableEntries(ports);
+    if (cables.size() < 2) {
+        return RunMonitorCycles(limit);
+    }
+
+    // Several ports carry the cable's USB identifiers: the device is looked
+    // for on each, with nothing but its poll, before anything else is sent.
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        survey = SurveyPorts(cables, mode, fixMode);
+        const QStringList answering = AnsweringPorts(survey);
+        if (answering.size() > 1) {
+            return Found::AnswersOnSeveral;
+        }
+        if (answering.size() == 1) {
+            ports.Choose(answering.front());
+            return RunMonitorCycles(limit);
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            const bool anyOpened = std::any_of(survey.begin(), survey.end(), [](const PortReport& report) {
+                return report.outcome != PortReport::Outcome::DoesNotOpen;
+            });
+            return anyOpened ? Found::NotAnswering : Found::NoCable;
+        }
+        std::this_thread::sleep_for(ConnectionMonitor::PollInterval);
+    }
+}
+
+DeviceSession::Found DeviceSession::RunMonitorCycles(std::chrono::milliseconds limit) {
     bool cableFound = false;
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {

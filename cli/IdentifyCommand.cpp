@@ -70,12 +70,17 @@ void PrintJson(ConsoleOutput& output, DeviceMode mode, bool fixMode, const Ident
 }
 
 
+// The reason a port gave for not opening, in words.
+QString ReasonOf(const LinkError& error) {
+    if (error.kind == LinkErrorKind::Other && !error.systemText.empty()) {
+        return QString::fromStdString(error.systemText);
+    }
+    return QString::fromLatin1(DescribeLinkError(error.kind));
+}
+
 // Why no port could be used, in the reason the system gave.
 QString NoCableMessage(const QString& givenPort, const LinkError& error) {
-    QString reason = QString::fromLatin1(DescribeLinkError(error.kind));
-    if (error.kind == LinkErrorKind::Other && !error.systemText.empty()) {
-        reason = QString::fromStdString(error.systemText);
-    }
+    const QString reason = ReasonOf(error);
     if (!givenPort.isEmpty()) {
         return QStringLiteral("The port %1 does not open: %2.").arg(givenPort, reason);
     }
@@ -83,6 +88,30 @@ QString NoCableMessage(const QString& givenPort, const LinkError& error) {
         return QStringLiteral("No link cable found.");
     }
     return QStringLiteral("A link cable is plugged in, but its port does not open: %1.").arg(reason);
+}
+
+QString DescribeReport(const PortReport& report, const QString& device) {
+    switch (report.outcome) {
+    case PortReport::Outcome::Answers:
+        return QStringLiteral("the %1 answers").arg(device);
+    case PortReport::Outcome::Silent:
+        return QStringLiteral("the cable echoes, but no %1 answers").arg(device);
+    case PortReport::Outcome::NoEcho:
+        return QStringLiteral("no echo: no link cable (another device with the same USB bridge chip?)");
+    case PortReport::Outcome::DoesNotOpen:
+        break;
+    }
+    return QStringLiteral("skipped: %1").arg(ReasonOf(report.openError));
+}
+
+// What each of several cable ports did, one line each.
+void PrintSurvey(ConsoleOutput& output, const std::vector<PortReport>& survey, const QString& device) {
+    output.Message(QStringLiteral("%1 ports carry the link cable's USB identifiers; the %2 was polled on each:")
+                       .arg(survey.size())
+                       .arg(device));
+    for (const PortReport& report : survey) {
+        output.Message(QStringLiteral("  %1: %2").arg(report.port, DescribeReport(report, device)));
+    }
 }
 
 } // namespace
@@ -104,12 +133,26 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
         return ExitCode::Failure;
     }
 
-    switch (session.Identify(options.device, options.fixMode)) {
+    const QString device = DeviceName(options.device);
+    const DeviceSession::Found found = session.Identify(options.device, options.fixMode);
+    const std::vector<PortReport>& survey = session.Survey();
+    if (!survey.empty()) {
+        PrintSurvey(output, survey, device);
+    }
+    switch (found) {
     case DeviceSession::Found::Identified:
+        if (!survey.empty()) {
+            output.Message(QStringLiteral("Using %1.").arg(AnsweringPorts(survey).value(0)));
+        }
         return std::nullopt;
     case DeviceSession::Found::NoCable:
-        output.Message(NoCableMessage(options.port, session.State().LastLinkError()));
+        output.Message(survey.empty() ? NoCableMessage(options.port, session.State().LastLinkError())
+                                      : QStringLiteral("None of the link cable ports opens."));
         return ExitCode::NoCable;
+    case DeviceSession::Found::AnswersOnSeveral:
+        output.Message(QStringLiteral("The %1 answers on more than one port: %2. Choose one with --port.")
+                           .arg(device, AnsweringPorts(survey).join(QStringLiteral(", "))));
+        return ExitCode::Usage;
     case DeviceSession::Found::NotAnswering:
         break;
     }

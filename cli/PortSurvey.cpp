@@ -1,0 +1,89 @@
+#include "PortSurvey.h"
+
+#include "CablePortChoice.h"
+#include "ConnectionMonitor.h"
+#include "DevicePoll.h"
+#include "LinkDiscovery.h"
+
+#include <thread>
+
+std::vector<SSerInfo> CableEntries(PortSource& source) {
+    std::vector<SSerInfo> present;
+    source.EnumeratePorts(present);
+    std::vector<SSerInfo> cables;
+    for (const SSerInfo& entry : present) {
+        if (LinkDiscovery::IsLinkCable(entry.devicePath)) {
+            cables.push_back(entry);
+        }
+    }
+    return cables;
+}
+
+namespace {
+
+PortReport Survey(const SSerInfo& cable, const DevicePoll& poll) {
+    PortReport report;
+    report.port = LinkDiscovery::ComNameFromFriendlyName(cable.friendlyName);
+    // A link of its own per port, opened as discovery opens it (exclusive).
+    LinkState probe;
+    FixedPortSource only({cable});
+    if (!probe.DiscoverLink(only)) {
+        report.openError = probe.LastLinkError();
+        return report;
+    }
+    bool echoed = false;
+    report.outcome = PortReport::Outcome::Silent;
+    for (int polled = 0; polled < CablePortChoice::UnansweredPollsBeforeMovingOn; ++polled) {
+        if (polled > 0) {
+            std::this_thread::sleep_for(ConnectionMonitor::PollInterval);
+        }
+        const PollOutcome outcome = SendPoll(probe, poll);
+        if (outcome == PollOutcome::Answered) {
+            probe.ClosePort();
+            report.outcome = PortReport::Outcome::Answers;
+            return report;
+        }
+        echoed = echoed || outcome == PollOutcome::NotAnswered;
+    }
+    probe.ClosePort();
+    report.outcome = echoed ? PortReport::Outcome::Silent : PortReport::Outcome::NoEcho;
+    return report;
+}
+
+} // namespace
+
+std::vector<PortReport> SurveyPorts(const std::vector<SSerInfo>& cables, DeviceMode mode, bool fixMode) {
+    std::vector<PortReport> reports;
+    const std::optional<DevicePoll> poll = PollFor(mode, fixMode);
+    if (!poll) {
+        return reports;
+    }
+    for (const SSerInfo& cable : cables) {
+        reports.push_back(Survey(cable, *poll));
+    }
+    return reports;
+}
+
+QStringList AnsweringPorts(const std::vector<PortReport>& reports) {
+    QStringList answering;
+    for (const PortReport& report : reports) {
+        if (report.outcome == PortReport::Outcome::Answers) {
+            answering << report.port;
+        }
+    }
+    return answering;
+}
+
+void ChosenPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
+    if (chosen.isEmpty()) {
+        all.EnumeratePorts(list);
+        return;
+    }
+    std::vector<SSerInfo> present;
+    all.EnumeratePorts(present);
+    for (const SSerInfo& entry : present) {
+        if (LinkDiscovery::ComNameFromFriendlyName(entry.friendlyName) == chosen) {
+            list.push_back(entry);
+        }
+    }
+}
