@@ -232,6 +232,33 @@ private slots:
         dialog.Teardown();
     }
 
+    // A gadget on the cable's bridge chip (no echo, no answer) and a second
+    // cable with nothing behind it come first: the window still finds the
+    // ESC behind the third port, and the other two received only polls.
+    void findsTheEscBehindTheThirdOfThreeMatchingPorts() {
+        devicesim::DeviceSimulator gadget;
+        gadget.SetEcho(false);
+        devicesim::DeviceSimulator emptyCable;
+        devicesim::DeviceSimulator simulator;
+        SimulatedDevice esc(SimulatedDevice::Kind::Esc);
+        simulator.SetResponder(esc.MakeResponder());
+        FixedPortSource ports({gadget.PortEntry(), emptyCable.PortEntry(), simulator.PortEntry()});
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+
+        dialog.MenuAction(CommandId::DeviceEsc)->trigger();
+        auto* status = Find<QLabel>(dialog, "statusLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Please Select ESC Firmware"), 15000);
+        QCOMPARE(Find<QLabel>(dialog, "escStateLabel")->text(), QStringLiteral("ESC B 1.2.0.5"));
+        dialog.done(QDialog::Accepted);
+        dialog.Teardown();
+        for (const devicesim::DeviceSimulator* other : {&gadget, &emptyCable}) {
+            const std::vector<std::uint8_t> received = other->Received();
+            QCOMPARE(received, std::vector<std::uint8_t>(3, 0xD5));
+        }
+    }
+
     // The window closes while the monitor keeps asking it for refreshes: the
     // teardown must not wait for the window that is gone.
     void closingWhileTheMonitorRefreshesNeverHangs() {
