@@ -15,8 +15,10 @@ class CablePortChoice {
 public:
     // Three: a device that is there answers every poll, so three misses in a
     // row are no single lost byte, stray byte or busy moment of a device; yet
-    // a wrong cable costs only three polls (at most 2.1 s on a line without
-    // echo, 0.75 s on a silent cable) before the next is tried.
+    // a wrong cable costs only three polls (about 0.75 s on a silent cable,
+    // 2.7 s on a line without echo, where each poll waits 500 ms for the
+    // echo and the port is found again before the next) before the next
+    // cable is tried.
     static constexpr int UnansweredPollsBeforeMovingOn = 3;
 
     // Where the next discovery begins its search.

@@ -130,8 +130,11 @@ void ConnectionMonitor::MoveOnIfAnotherCable() {
     std::vector<SSerInfo> present;
     ports.EnumeratePorts(present);
     const QStringList cables = LinkDiscovery::CablePorts(present);
-    const bool another = std::any_of(cables.begin(), cables.end(),
-                                     [this](const QString& cable) { return cable != portChoice.Current(); });
+    // The open port is the one this monitor's discovery opened last; opened
+    // by someone else, it may be any of them.
+    const QString& open = portChoice.Current();
+    const auto others = std::count_if(cables.begin(), cables.end(), [&open](const QString& cable) { return cable != open; });
+    const bool another = open.isEmpty() ? others > 1 : others > 0;
     if (!another) {
         return;
     }

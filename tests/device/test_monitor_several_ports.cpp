@@ -212,6 +212,20 @@ private slots:
         QCOMPARE(ports.ReceivedAt(0), std::vector<std::uint8_t>(std::size_t(polls), 0xD5));
     }
 
+    // A single port that was opened before the monitor ran (the monitor
+    // does not know its name) is not taken for another cable.
+    void aLonePortOpenedElsewhereStaysOpen() {
+        LinkRig rig;
+        rig.device.SetAnswer(0xD5, std::nullopt);
+        QVERIFY(rig.StartIn(ConnectionState::Link));
+        auto monitor = rig.MakeMonitor();
+        for (int cycle = 0; cycle < 2 * MovingOn; ++cycle) {
+            monitor->RunCycle();
+            QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+        }
+        QCOMPARE(rig.device.CommandCount(0xD5), 2 * MovingOn);
+    }
+
     // "Answers" means the correct poll reply: an ESC that answers the poll
     // wrongly is left like a silent one, and no identification query goes
     // anywhere.
