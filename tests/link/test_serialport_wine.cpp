@@ -515,7 +515,8 @@ private slots:
                         elapsedMs);
             std::fflush(stdout);
             QVERIFY2(elapsedMs >= 1000 - 20, qPrintable(QString::number(elapsedMs)));
-            QVERIFY2(elapsedMs < LimitMs + 1000, qPrintable(QString::number(elapsedMs)));
+            // The driver ends it; the cancel would come 100 ms later.
+            QVERIFY2(elapsedMs < LimitMs + 50, qPrintable(QString::number(elapsedMs)));
             QCOMPARE(LastError().first, Kind::TimedOut);
             QVERIFY(Flag("isopen 0"));
             return;
