@@ -147,7 +147,10 @@ CatalogueOpenResult ProductCatalogue::OpenCatalogue(const QString& exeDirectory)
     // Read and write as the default open gives, but never create: should the
     // file vanish after the test above, the open fails instead of leaving an
     // empty catalogue behind.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &catalogueDb, SQLITE_OPEN_READWRITE, nullptr) !=
+    // The library takes file names in UTF-8 on every system; the system's own
+    // 8-bit encoding (the ANSI code page on Windows) cannot spell a folder
+    // named in another script.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &catalogueDb, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK) {
         // Keying a connection whose open failed crashes the library, and the
         // handle is good for nothing else: release it at once.

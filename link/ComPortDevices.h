@@ -11,6 +11,9 @@ struct ComPortDevice {
     std::wstring interfacePath;
     // For example "USB to UART Bridge (COM3)"
     std::wstring friendlyName;
+    // The PortName value of the device's own registry key, for example
+    // "COM3"; empty when the key or the value is missing.
+    std::wstring portName;
 };
 
 // Appends one entry per present device of the COM-port interface class that

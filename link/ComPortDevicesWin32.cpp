@@ -76,6 +76,52 @@ std::optional<std::wstring> FriendlyName(HDEVINFO set, SP_DEVINFO_DATA& device) 
     return std::wstring(reinterpret_cast<const wchar_t*>(buffer.data()));
 }
 
+// The registry value is text of any length the driver chose; a COM name is
+// short, and a longer value is no port name this program can use.
+constexpr DWORD LongestPortNameBytes = 256 * sizeof(wchar_t);
+
+// Closes the device's registry key however the read ends.
+class DeviceKey {
+public:
+    DeviceKey(HDEVINFO set, SP_DEVINFO_DATA& device)
+        : key(SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_QUERY_VALUE)) {}
+    ~DeviceKey() {
+        if (IsValid()) {
+            RegCloseKey(key);
+        }
+    }
+    DeviceKey(const DeviceKey&) = delete;
+    DeviceKey& operator=(const DeviceKey&) = delete;
+
+    bool IsValid() const { return key != INVALID_HANDLE_VALUE && key != nullptr; }
+    HKEY Handle() const { return key; }
+
+private:
+    HKEY key;
+};
+
+// The port's name as its driver recorded it in the device's hardware key.
+std::wstring RegistryPortName(HDEVINFO set, SP_DEVINFO_DATA& device) {
+    const DeviceKey key(set, device);
+    if (!key.IsValid()) {
+        return {};
+    }
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key.Handle(), L"PortName", nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        type != REG_SZ || size == 0 || size > LongestPortNameBytes) {
+        return {};
+    }
+    // The stored text need not end in a NUL: the buffer's spare one does.
+    std::vector<std::byte> buffer = ZeroedBuffer(size);
+    if (RegQueryValueExW(key.Handle(), L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                         &size) != ERROR_SUCCESS ||
+        type != REG_SZ) {
+        return {};
+    }
+    return std::wstring(reinterpret_cast<const wchar_t*>(buffer.data()));
+}
+
 } // namespace
 
 void EnumerateComPortDevices(std::vector<ComPortDevice>& list) {
@@ -100,7 +146,7 @@ void EnumerateComPortDevices(std::vector<ComPortDevice>& list) {
         }
         const std::optional<std::wstring> name = FriendlyName(devices.Handle(), owner);
         if (name && !name->empty()) {
-            list.push_back(ComPortDevice{*path, *name});
+            list.push_back(ComPortDevice{*path, *name, RegistryPortName(devices.Handle(), owner)});
         }
     }
 }

@@ -54,7 +54,11 @@ LinkError LinkError::FromSystemCode(int code) {
     case ERROR_GEN_FAILURE:
         error.kind = LinkErrorKind::HungUp;
         break;
+    // The driver's own read or write limit: Windows' serial driver completes
+    // such a transfer short, Wine fails it with ERROR_TIMEOUT.
     case ERROR_SEM_TIMEOUT:
+    case ERROR_TIMEOUT:
+    case WAIT_TIMEOUT:
         error.kind = LinkErrorKind::TimedOut;
         break;
     default:

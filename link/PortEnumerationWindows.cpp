@@ -1,4 +1,5 @@
 #include "ComPortDevices.h"
+#include "ComPortName.h"
 #include "PortSource.h"
 
 void SetupApiPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
@@ -6,7 +7,8 @@ void SetupApiPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     EnumerateComPortDevices(devices);
     for (const ComPortDevice& device : devices) {
         list.push_back(SSerInfo{QString::fromStdWString(device.interfacePath),
-                                QString::fromStdWString(device.friendlyName)});
+                                ComPortName::ListedFriendlyName(QString::fromStdWString(device.friendlyName),
+                                                                QString::fromStdWString(device.portName))});
     }
 }
 

@@ -35,7 +35,9 @@ public:
     // arrived before a failure stay in destination but do not count. A hang-up
     // fails at once instead of waiting out the limit.
     bool Read(std::uint8_t* destination, std::size_t count, int timeoutMs);
-    // True only when all count bytes were written; waits without a limit.
+    // True only when all count bytes were written. Where the system lets the
+    // driver limit a write (Windows), a stuck driver fails it after about a
+    // second plus a millisecond a byte; elsewhere it waits without a limit.
     bool Write(const std::uint8_t* source, std::size_t count);
 
     // Why the last Open, Read, Write or Purge failed; None after a success.
@@ -56,4 +58,7 @@ private:
     // A file descriptor or a Windows handle; both systems use -1 for none.
     static constexpr std::intptr_t InvalidHandle = -1;
     std::intptr_t handle = InvalidHandle;
+    // Windows: the read limit the driver holds now, so that it is set only
+    // when a read asks for another; below 0 when unknown. Unused elsewhere.
+    [[maybe_unused]] int driverReadLimitMs = -1;
 };

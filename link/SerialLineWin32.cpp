@@ -1,8 +1,11 @@
 #include "SerialLine.h"
 
+#include "CommSettings.h"
+
 #include <windows.h>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -29,14 +32,21 @@ std::wstring Widen(const std::string& text) {
     return wide;
 }
 
-// Raw 8N1 at the link's speed. The driver's time-outs are all 0, so a read
-// waits for every byte it asked for; Read applies the caller's limit itself.
-// The protocols send 0x11 and 0x13 as ordinary data and a pulled cable must
-// not stall the line, so no flow control of any kind; the modem lines are
-// left as the driver has them (a pseudo-terminal under Wine has none).
-bool ConfigureLine(HANDLE port) {
+static_assert(CommSettings::BaudRate19200 == CBR_19200 && CommSettings::NoParity == NOPARITY &&
+              CommSettings::OneStopBit == ONESTOPBIT && CommSettings::DtrControlEnable == DTR_CONTROL_ENABLE &&
+              CommSettings::RtsControlEnable == RTS_CONTROL_ENABLE && CommSettings::NoIntervalLimit == MAXDWORD);
+
+// The driver times every read and write itself (CommSettings.h says how);
+// the time-outs are written whole, the line settings record too: nothing the
+// driver or an earlier program left is kept but the fields no driver acts on.
+bool SetDriverTimeouts(HANDLE port, int readLimitMs) {
     COMMTIMEOUTS timeouts{};
-    if (!SetCommTimeouts(port, &timeouts)) {
+    CommSettings::SetTimeouts(timeouts, readLimitMs);
+    return SetCommTimeouts(port, &timeouts) != FALSE;
+}
+
+bool ConfigureLine(HANDLE port, int readLimitMs) {
+    if (!SetDriverTimeouts(port, readLimitMs)) {
         return false;
     }
     DCB settings{};
@@ -44,29 +54,21 @@ bool ConfigureLine(HANDLE port) {
     if (!GetCommState(port, &settings)) {
         return false;
     }
-    settings.BaudRate = CBR_19200;
-    settings.ByteSize = 8;
-    settings.Parity = NOPARITY;
-    settings.StopBits = ONESTOPBIT;
-    settings.fBinary = TRUE;
-    settings.fParity = FALSE;
-    settings.fOutX = FALSE;
-    settings.fInX = FALSE;
-    settings.fOutxCtsFlow = FALSE;
-    settings.fOutxDsrFlow = FALSE;
-    settings.fDsrSensitivity = FALSE;
-    settings.fErrorChar = FALSE;
-    settings.fNull = FALSE;
-    // With abort-on-error a single framing error would fail every later read
-    // until somebody clears it.
-    settings.fAbortOnError = FALSE;
-    if (settings.fRtsControl == RTS_CONTROL_HANDSHAKE || settings.fRtsControl == RTS_CONTROL_TOGGLE) {
-        settings.fRtsControl = RTS_CONTROL_ENABLE;
-    }
-    if (settings.fDtrControl == DTR_CONTROL_HANDSHAKE) {
-        settings.fDtrControl = DTR_CONTROL_ENABLE;
-    }
+    CommSettings::SetLineSettings(settings);
     return SetCommState(port, &settings) != FALSE;
+}
+
+// Waits for an overlapped transfer for at most limitMs. When it has not
+// completed by then, cancels it and waits for its end, since it still writes
+// into the caller's buffer and the operation record: false.
+bool Completed(HANDLE port, OVERLAPPED& operation, DWORD limitMs) {
+    if (WaitForSingleObject(operation.hEvent, limitMs) == WAIT_OBJECT_0) {
+        return true;
+    }
+    DWORD ignored = 0;
+    CancelIoEx(port, &operation);
+    GetOverlappedResult(port, &operation, &ignored, TRUE);
+    return false;
 }
 
 // The completion event of one read or write: manual reset, not signalled.
@@ -131,13 +133,21 @@ bool SerialLine::Open(const std::string& deviceName) {
     if (port == INVALID_HANDLE_VALUE) {
         return FailWithSystemError();
     }
-    if (!ConfigureLine(port)) {
+    constexpr int InitialReadLimitMs = 0;
+    if (!ConfigureLine(port, InitialReadLimitMs)) {
         // Not a serial port, or one that refuses our settings.
-        const DWORD configureError = GetLastError();
+        LinkError error = LinkError::FromSystemCode(static_cast<int>(GetLastError()));
         CloseHandle(port);
-        return Fail(LinkError::FromSystemCode(static_cast<int>(configureError)));
+        // Access denied means another holder only when the open is refused;
+        // here the handle is ours and the device refuses to act as a port
+        // (Wine's NUL device answers so).
+        if (error.kind == LinkErrorKind::InUse) {
+            error.kind = LinkErrorKind::Other;
+        }
+        return Fail(std::move(error));
     }
     handle = reinterpret_cast<std::intptr_t>(port);
+    driverReadLimitMs = InitialReadLimitMs;
     // Whatever waited on the line belongs to nobody now.
     Purge();
     return Succeed();
@@ -149,6 +159,7 @@ void SerialLine::Close() {
     }
     CloseHandle(HandleOf(handle));
     handle = InvalidHandle;
+    driverReadLimitMs = -1;
 }
 
 bool SerialLine::Purge() {
@@ -170,11 +181,23 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutM
     if (count == 0) {
         return Succeed();
     }
+    const HANDLE port = HandleOf(handle);
+    // The driver ends a read at its limit and hands over what arrived until
+    // then. A cancelled read may leave such bytes in the driver's queue, where
+    // a late echo would pass for the next reply; so the cancel is only the
+    // backstop for a driver that ignores its limit.
+    const int limitMs = timeoutMs > 0 ? timeoutMs : 0;
+    if (limitMs != driverReadLimitMs) {
+        driverReadLimitMs = -1;
+        if (!SetDriverTimeouts(port, limitMs)) {
+            return FailWithSystemError();
+        }
+        driverReadLimitMs = limitMs;
+    }
     const CompletionEvent completion;
     if (completion.Handle() == nullptr) {
         return FailWithSystemError();
     }
-    const HANDLE port = HandleOf(handle);
     OVERLAPPED operation{};
     operation.hEvent = completion.Handle();
     const DWORD wanted = static_cast<DWORD>(count);
@@ -183,19 +206,11 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutM
     if (started == Started::Failed) {
         return FailWithSystemError(); // the cable is gone (a hang-up reads as ERROR_NOT_READY)
     }
-    if (started == Started::Pending) {
-        const DWORD limit = timeoutMs > 0 ? static_cast<DWORD>(timeoutMs) : 0;
-        if (WaitForSingleObject(completion.Handle(), limit) != WAIT_OBJECT_0) {
-            // The read still writes into destination and operation: it must
-            // have ended before either goes away. Bytes it got do not count.
-            DWORD ignored = 0;
-            CancelIoEx(port, &operation);
-            GetOverlappedResult(port, &operation, &ignored, TRUE);
-            return Fail(LinkError::Of(LinkErrorKind::TimedOut));
-        }
+    if (started == Started::Pending && !Completed(port, operation, CommSettings::ReadBackstopMs(limitMs))) {
+        return Fail(LinkError::Of(LinkErrorKind::TimedOut));
     }
-    // Every failure here is a lost link: a hang-up fails a pending read with
-    // ERROR_BROKEN_PIPE.
+    // A hang-up fails a pending read with ERROR_BROKEN_PIPE; a driver that
+    // reports its time-out as a failure says ERROR_SEM_TIMEOUT.
     DWORD transferred = 0;
     if (!GetOverlappedResult(port, &operation, &transferred, FALSE)) {
         return FailWithSystemError();
@@ -222,13 +237,18 @@ bool SerialLine::Write(const std::uint8_t* source, std::size_t count) {
     operation.hEvent = completion.Handle();
     const DWORD wanted = static_cast<DWORD>(count);
 
-    if (StartResult(WriteFile(port, source, wanted, nullptr, &operation)) == Started::Failed) {
+    const Started started = StartResult(WriteFile(port, source, wanted, nullptr, &operation));
+    if (started == Started::Failed) {
         return FailWithSystemError();
     }
-    // Writes have no limit: the line drains at its own pace.
+    // The driver's write limit ends a write the line does not take; the
+    // cancel guards against a driver that ignores it.
+    if (started == Started::Pending && !Completed(port, operation, CommSettings::WriteBackstopMs(wanted))) {
+        return Fail(LinkError::Of(LinkErrorKind::TimedOut));
+    }
     DWORD transferred = 0;
-    if (!GetOverlappedResult(port, &operation, &transferred, TRUE)) {
+    if (!GetOverlappedResult(port, &operation, &transferred, FALSE)) {
         return FailWithSystemError();
     }
-    return transferred == wanted ? Succeed() : Fail(LinkError::Of(LinkErrorKind::HungUp));
+    return transferred == wanted ? Succeed() : Fail(LinkError::Of(LinkErrorKind::TimedOut));
 }

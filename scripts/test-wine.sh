@@ -3,7 +3,10 @@
 # against the device simulator. Installs the compiler and Wine when missing;
 # where that is impossible it says so and skips, with exit status 0.
 #
-#   scripts/test-wine.sh [native build folder, default build]
+#   scripts/test-wine.sh [native build folder, default build] [test function...]
+#
+# Test functions given after the folder run alone, for example
+#   scripts/test-wine.sh build stuckWriteFailsAfterItsLimit
 #
 # The native folder must hold bin/test_serialport_wine (scripts/build.sh
 # builds it). The cross build and the template Wine prefix live in
@@ -11,6 +14,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 native="${1:-$top/build}"
+shift || true
 cross="$top/build-wine"
 started=$SECONDS
 
@@ -46,7 +50,7 @@ cmake --build "$cross" --parallel "$(nproc)"
 qt_headers="$(pkg-config --variable=includedir Qt6Core 2>/dev/null || true)"
 if [ -n "$qt_headers" ]; then
   echo "== Syntax check of the Windows build's Qt-side link files"
-  for file in PortEnumerationWindows.cpp CSerialPort.cpp LinkDiscovery.cpp; do
+  for file in PortEnumerationWindows.cpp ComPortName.cpp CSerialPort.cpp LinkDiscovery.cpp; do
     x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
       -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top/link" \
       -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/link/$file"
@@ -94,7 +98,7 @@ echo "== Windows serial layer under Wine"
 status=0
 ZUDA_WINE_AGENT="$cross/serial_agent.exe" ZUDA_WINE_COM1_LINK="$WINEPREFIX/zuda-com1" \
 ZUDA_WINE_LOG_DIR="$run" QT_QPA_PLATFORM=offscreen \
-  timeout --kill-after=10 600 "$harness" || status=$?
+  timeout --kill-after=10 600 "$harness" "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "Wine's output:"
   tail -n 40 "$run"/agent.err 2>/dev/null || true

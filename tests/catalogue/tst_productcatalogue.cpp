@@ -67,6 +67,8 @@ private slots:
     void openReportsMissingAndUnopenable();
     void reopenAndCloseAreSafe();
     void readsACatalogueKeyedByTheCommandLineTool();
+    void opensFromAFolderNamedInAnyScript_data();
+    void opensFromAFolderNamedInAnyScript();
 };
 
 void ProductCatalogueTest::findModelByHardwareVersion_data() {
@@ -477,6 +479,34 @@ void ProductCatalogueTest::readsACatalogueKeyedByTheCommandLineTool() {
     QCOMPARE(version, QStringLiteral("2026.11.30"));
     QCOMPARE(catalogue.FindModelByHardwareVersion(4, 3, 2, 1), QStringLiteral("Shell ESC"));
     QCOMPARE(catalogue.ListEscModels(), QStringList{QStringLiteral("Shell ESC")});
+}
+
+// A user's folder may be named in any script; on Windows the system's 8-bit
+// encoding of such a name is not the UTF-8 the library expects.
+void ProductCatalogueTest::opensFromAFolderNamedInAnyScript_data() {
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("Chinese") << QStringLiteral("\u56fa\u4ef6\u5de5\u5177");
+    QTest::newRow("accented Latin and a space") << QStringLiteral("J\u00fcrgen M\u00fcller");
+    QTest::newRow("outside the basic plane") << QStringLiteral("car \U0001F697");
+}
+
+void ProductCatalogueTest::opensFromAFolderNamedInAnyScript() {
+    QFETCH(QString, folderName);
+    CatalogueFixture fixture;
+    QVERIFY2(fixture.Write(CatalogueFixture::Schema +
+                           "INSERT INTO DeviceList VALUES ('Far ESC', 1, 1, 2, 3, 4, '2', 1);"),
+             qPrintable(fixture.Failure()));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString directory = root.filePath(folderName) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(directory));
+    QVERIFY(QFile::copy(fixture.CataloguePath(), directory + QLatin1String(ProductCatalogue::FileName)));
+
+    ProductCatalogue catalogue;
+    QCOMPARE(catalogue.OpenCatalogue(directory), CatalogueOpenResult::Opened);
+    QCOMPARE(catalogue.FindModelByHardwareVersion(1, 2, 3, 4), QStringLiteral("Far ESC"));
+    // The library opened that file, not a new one under a garbled name.
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{folderName});
 }
 
 QTEST_GUILESS_MAIN(ProductCatalogueTest)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -30,6 +31,7 @@
 #include <sys/socket.h>
 #include <termios.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 using devicesim::DeviceSimulator;
@@ -75,6 +77,24 @@ bool PointLinkAt(const QString& link, const QString& target) {
     ::unlink(temporary.constData());
     return ::symlink(QFile::encodeName(target).constData(), temporary.constData()) == 0 &&
            ::rename(temporary.constData(), linkPath.constData()) == 0;
+}
+
+// The link error kinds as the agent reports them (LinkErrorKind's order).
+enum class Kind { None, NotFound, PermissionDenied, InUse, HungUp, TimedOut, Other };
+
+// Sets the characters the terminal's driver reports as XON and XOFF.
+bool SetFlowCharacters(const QString& path, cc_t start, cc_t stop) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    termios settings{};
+    bool set = tcgetattr(fd, &settings) == 0;
+    settings.c_cc[VSTART] = start;
+    settings.c_cc[VSTOP] = stop;
+    set = set && tcsetattr(fd, TCSANOW, &settings) == 0;
+    ::close(fd);
+    return set;
 }
 
 // Acknowledges every complete packet right after the echo of its last byte.
@@ -227,6 +247,7 @@ struct ReadOutcome {
 } // namespace
 
 Q_DECLARE_METATYPE(Reply)
+Q_DECLARE_METATYPE(Kind)
 
 class TestSerialPortWine : public QObject {
     Q_OBJECT
@@ -270,6 +291,15 @@ class TestSerialPortWine : public QObject {
             return std::nullopt;
         }
         return FromHex(answer->at(2)).at(0);
+    }
+
+    // Why the slot's last operation failed, and the system's code.
+    std::pair<Kind, int> LastError(int slot = 0) {
+        const std::optional<QStringList> answer = agent.Ask(QStringLiteral("error %1").arg(slot));
+        if (!answer || answer->size() != 2) {
+            return {Kind::None, -1};
+        }
+        return {Kind(answer->at(0).toInt()), answer->at(1).toInt()};
     }
 
     // True when the port completes a poll exchange with the ESC.
@@ -332,13 +362,19 @@ private slots:
 
     void openFailureLeavesPortClosed_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("port that does not exist") << "COM9";
-        QTest::newRow("empty name") << "-";
-        QTest::newRow("not a serial port") << "\\\\.\\NUL";
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("port that does not exist") << "COM9" << Kind::NotFound;
+        QTest::newRow("empty name") << "-" << Kind::NotFound;
+        QTest::newRow("not a serial port") << "\\\\.\\NUL" << Kind::Other;
     }
     void openFailureLeavesPortClosed() {
         QFETCH(QString, name);
+        QFETCH(Kind, kind);
         QVERIFY(!Flag("open 0 " + name));
+        const std::pair<Kind, int> error = LastError();
+        std::printf("open %s: system code %d\n", qPrintable(name), error.second);
+        std::fflush(stdout);
+        QCOMPARE(error.first, kind);
         QVERIFY(!Flag("isopen 0"));
         QVERIFY(!Flag("purge 0"));
         QVERIFY(Flag("open 0 COM1"));
@@ -348,6 +384,7 @@ private slots:
     void openOnOpenPortFailsAndPortKeepsWorking() {
         QVERIFY(Flag("open 0 COM1"));
         QVERIFY(!Flag("open 0 COM1"));
+        QCOMPARE(LastError().first, Kind::InUse);
         QVERIFY(Flag("isopen 0"));
         QVERIFY(PollsEsc());
     }
@@ -359,6 +396,27 @@ private slots:
         QEXPECT_FAIL("", "Wine ignores share mode 0 on serial devices", Continue);
         QVERIFY(!Flag("open 1 COM1"));
         QVERIFY(PollsEsc(0));
+    }
+
+    // Windows refuses a port another program holds with access denied, the
+    // code that means "in use" for a COM port. Wine opens a port twice (see
+    // above) and root opens any device node, so the refusal is provoked with
+    // a COM1 that leads to a folder, which Wine refuses with that same code.
+    void accessDeniedReadsAsInUse() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(PointLinkAt(comLink, folder.path()));
+        QVERIFY(!Flag("open 0 COM1"));
+        const std::pair<Kind, int> error = LastError();
+        std::printf("Wine's answer to opening a folder as COM1: system code %d\n", error.second);
+        QCOMPARE(error.second, 5); // ERROR_ACCESS_DENIED
+        QCOMPARE(error.first, Kind::InUse);
+        QVERIFY(!Flag("isopen 0"));
+
+        QVERIFY(PointLinkAt(comLink, simulator->SlavePath()));
+        QVERIFY(Flag("open 0 COM1"));
+        QCOMPARE(LastError().first, Kind::None);
+        QVERIFY(PollsEsc());
     }
 
     void operationsOnClosedPortTouchNothing() {
@@ -409,6 +467,77 @@ private slots:
         QCOMPARE(settings->c_iflag & (IXON | IXOFF | ISTRIP | ICRNL | INLCR | IGNCR), tcflag_t{0});
         QCOMPARE(settings->c_oflag & OPOST, tcflag_t{0});
         QCOMPARE(settings->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t{0});
+    }
+
+    // Some virtual COM drivers report the same character for XON and XOFF,
+    // and SetCommState refuses a record that says so even with flow control
+    // off. Wine reports the terminal's start and stop characters.
+    void opensALineThatReportsEqualXonXoff_data() {
+        QTest::addColumn<int>("reported");
+        QTest::newRow("both 0") << 0;
+        QTest::newRow("both 0x11") << 0x11;
+    }
+    void opensALineThatReportsEqualXonXoff() {
+        QFETCH(int, reported);
+        PseudoTerminal terminal;
+        QVERIFY(!terminal.SlavePath().isEmpty());
+        QVERIFY(SetFlowCharacters(terminal.SlavePath(), cc_t(reported), cc_t(reported)));
+        QVERIFY(PointLinkAt(comLink, terminal.SlavePath()));
+        QVERIFY(Flag("open 0 COM1"));
+        const std::optional<termios> settings = terminal.Settings();
+        QVERIFY(settings);
+        QCOMPARE(int(settings->c_cc[VSTART]), 0x11);
+        QCOMPARE(int(settings->c_cc[VSTOP]), 0x13);
+        QCOMPARE(settings->c_iflag & (IXON | IXOFF), tcflag_t{0});
+    }
+
+    // A line that takes no more bytes (here: a terminal whose other side
+    // reads nothing) fails the write after about a second plus a millisecond
+    // a byte, instead of blocking it for good.
+    void stuckWriteFailsAfterItsLimit() {
+        PseudoTerminal terminal;
+        QVERIFY(!terminal.SlavePath().isEmpty());
+        QVERIFY(PointLinkAt(comLink, terminal.SlavePath()));
+        QVERIFY(Flag("open 0 COM1"));
+        constexpr int PacketSize = 255;
+        const QString packet = Hex(Bytes(PacketSize, 0x55));
+        constexpr int MostPackets = 4000; // far more than a terminal buffers
+        constexpr int LimitMs = 1000 + PacketSize;
+        for (int written = 0; written < MostPackets; ++written) {
+            const std::optional<QStringList> answer =
+                agent.Ask(QStringLiteral("write 0 ") + packet, LimitMs + AnswerSlackMs);
+            QVERIFY2(answer && answer->size() == 2, "the write did not come back");
+            if (answer->at(0) == u"1") {
+                continue;
+            }
+            const int elapsedMs = answer->at(1).toInt();
+            std::printf("stuck write: failed after %d packets of %d bytes, in %d ms\n", written, PacketSize,
+                        elapsedMs);
+            std::fflush(stdout);
+            QVERIFY2(elapsedMs >= 1000 - 20, qPrintable(QString::number(elapsedMs)));
+            // The driver ends it; the cancel would come 100 ms later.
+            QVERIFY2(elapsedMs < LimitMs + 50, qPrintable(QString::number(elapsedMs)));
+            QCOMPARE(LastError().first, Kind::TimedOut);
+            QVERIFY(Flag("isopen 0"));
+            return;
+        }
+        QFAIL("the terminal took every byte");
+    }
+
+    // Bytes that arrived before a read timed out are the failed read's; the
+    // next read sees only what came after.
+    void timedOutReadLeavesNothingBehind() {
+        simulator->SetResponder({});
+        QVERIFY(Flag("open 0 COM1"));
+        simulator->Inject({1, 2, 3, 4, 5, 6, 7});
+        const std::optional<ReadOutcome> first = Read(8, ReplyTimeoutMs);
+        QVERIFY(first);
+        QVERIFY(!first->succeeded);
+        QCOMPARE(first->buffer, (Bytes{1, 2, 3, 4, 5, 6, 7, Untouched}));
+        simulator->Inject({0x42});
+        const std::optional<ReadOutcome> next = Read(1, ReplyTimeoutMs);
+        QVERIFY(next && next->succeeded);
+        QCOMPARE(next->buffer, Bytes{0x42});
     }
 
     // Flow control and character translation would corrupt 0x11, 0x13, 0x0D,
@@ -520,7 +649,8 @@ private slots:
     }
 
     // The wait is on an event, not a loop: a second of silence costs the
-    // agent next to no processor time.
+    // agent next to no processor time. The driver ends the read at its limit
+    // itself; the cancel would come only 100 ms later.
     void timedOutReadWaitsWithoutSpinning() {
         QVERIFY(Flag("open 0 COM1"));
         constexpr int LimitMs = 1000;
@@ -528,6 +658,11 @@ private slots:
         QVERIFY(read);
         QVERIFY(!read->succeeded);
         QVERIFY2(read->elapsedMs >= LimitMs - 5, qPrintable(QString::number(read->elapsedMs)));
+        QVERIFY2(read->elapsedMs < LimitMs + 50, qPrintable(QString::number(read->elapsedMs)));
+        const std::pair<Kind, int> error = LastError();
+        std::printf("timed-out read: %d ms, system code %d\n", read->elapsedMs, error.second);
+        std::fflush(stdout);
+        QCOMPARE(error.first, Kind::TimedOut);
         QVERIFY2(read->cpuMs >= 0 && read->cpuMs < LimitMs / 5,
                  qPrintable(QStringLiteral("%1 ms of processor time").arg(read->cpuMs)));
         QVERIFY(PollsEsc());

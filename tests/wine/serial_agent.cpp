@@ -15,6 +15,7 @@
 //   write <slot> <hex>            -> ok <0|1> <elapsed ms>
 //   command <slot> <hex byte>     -> ok <0|1> <elapsed ms> <first buffer byte hex>
 //   bench <slot> <exchanges> <packet size>   -> ok <0|1> <seconds>
+//   error <slot>                  -> ok <LinkErrorKind number> <system code>
 //   enumerate                     -> ok <count>
 //   quit                          -> ok
 // A malformed command answers "error <text>".
@@ -191,6 +192,10 @@ public:
             const bool result =
                 line.Purge() && line.Write(command.data(), 1) && line.Read(&echo, 1, EchoTimeoutMs);
             return Flag(result) + " " + std::to_string(MillisecondsSince(start)) + " " + Hex({echo});
+        }
+        if (verb == "error") {
+            const LinkError& error = line.LastError();
+            return "ok " + std::to_string(static_cast<int>(error.kind)) + " " + std::to_string(error.systemCode);
         }
         if (verb == "bench") {
             int exchanges = 0;
