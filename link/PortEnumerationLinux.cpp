@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <dirent.h>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -128,8 +131,42 @@ std::optional<SSerInfo> DescribePort(const fs::path& root, const fs::path& class
 
 } // namespace
 
+struct SysfsPortSource::Described {
+    struct Entry {
+        ino_t inode = 0;
+        std::optional<SSerInfo> port;
+    };
+    std::mutex mutex;
+    std::string root;
+    std::map<std::string, Entry> entries;
+};
+
+namespace {
+
+// The names in the class folder with their inode numbers, in name order;
+// nothing when the folder cannot be read.
+std::optional<std::vector<std::pair<std::string, ino_t>>> ListClassFolder(const fs::path& classFolder) {
+    DIR* folder = opendir(classFolder.c_str());
+    if (folder == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, ino_t>> names;
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name, entry->d_ino);
+        }
+    }
+    closedir(folder);
+    // The kernel lists in no particular order; by name the same cable wins every time.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
 SysfsPortSource::SysfsPortSource(QString sysfsRoot, QString devRoot)
-    : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)) {}
+    : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)), described(std::make_shared<Described>()) {}
 
 void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     std::error_code error;
@@ -138,22 +175,33 @@ void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
         return;
     }
     const fs::path classFolder = root / "class" / "tty";
-
-    std::vector<std::string> names;
-    for (fs::directory_iterator entry(classFolder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        names.push_back(entry->path().filename().native());
-    }
-    if (error) {
+    const std::optional<std::vector<std::pair<std::string, ino_t>>> names = ListClassFolder(classFolder);
+    if (!names) {
         return;
     }
-    // The kernel lists in no particular order; by name the same cable wins every time.
-    std::sort(names.begin(), names.end());
 
-    for (const std::string& name : names) {
-        if (std::optional<SSerInfo> port = DescribePort(
-                root, classFolder / name, QFile::decodeName(QByteArray::fromStdString(name)), devRoot)) {
-            list.push_back(std::move(*port));
+    std::lock_guard lock(described->mutex);
+    if (described->root != root.native()) {
+        described->entries.clear();
+        described->root = root.native();
+    }
+    // A device that goes leaves its entry, and one that comes, even under a
+    // name used before, brings a new inode number: only those are walked.
+    std::map<std::string, Described::Entry> current;
+    for (const auto& [name, inode] : *names) {
+        const auto known = described->entries.find(name);
+        if (known != described->entries.end() && known->second.inode == inode) {
+            current.emplace(name, std::move(known->second));
+        } else {
+            current.emplace(name, Described::Entry{inode, DescribePort(root, classFolder / name,
+                                                                       QFile::decodeName(QByteArray::fromStdString(name)),
+                                                                       devRoot)});
+        }
+    }
+    described->entries = std::move(current);
+    for (const auto& [name, entry] : described->entries) {
+        if (entry.port) {
+            list.push_back(*entry.port);
         }
     }
 }
