@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <filesystem>
 #include <map>
@@ -136,31 +137,34 @@ struct SysfsPortSource::Described {
         ino_t inode = 0;
         std::optional<SSerInfo> port;
     };
+    using Listing = std::vector<std::pair<std::string, ino_t>>;
+
     std::mutex mutex;
     std::string root;
+    // The class folder as the last scan read it, in the kernel's order, and
+    // the ports it gave: an unchanged folder gives them again as they are.
+    Listing lastListing;
+    std::vector<SSerInfo> lastPorts;
     std::map<std::string, Entry> entries;
 };
 
 namespace {
 
-// The names in the class folder with their inode numbers, in name order;
-// nothing when the folder cannot be read.
-std::optional<std::vector<std::pair<std::string, ino_t>>> ListClassFolder(const fs::path& classFolder) {
+// The names in the class folder with their inode numbers, in the order the
+// folder lists them; false when the folder cannot be read.
+bool ListClassFolder(const fs::path& classFolder, SysfsPortSource::Described::Listing& names) {
     DIR* folder = opendir(classFolder.c_str());
     if (folder == nullptr) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<std::pair<std::string, ino_t>> names;
     while (const dirent* entry = readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
             names.emplace_back(name, entry->d_ino);
         }
     }
     closedir(folder);
-    // The kernel lists in no particular order; by name the same cable wins every time.
-    std::sort(names.begin(), names.end());
-    return names;
+    return true;
 }
 
 } // namespace
@@ -175,20 +179,29 @@ void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
         return;
     }
     const fs::path classFolder = root / "class" / "tty";
-    const std::optional<std::vector<std::pair<std::string, ino_t>>> names = ListClassFolder(classFolder);
-    if (!names) {
+    Described::Listing names;
+    std::lock_guard lock(described->mutex);
+    names.reserve(described->lastListing.size() + 8);
+    if (!ListClassFolder(classFolder, names)) {
         return;
     }
-
-    std::lock_guard lock(described->mutex);
     if (described->root != root.native()) {
-        described->entries.clear();
         described->root = root.native();
+        described->lastListing.clear();
+        described->lastPorts.clear();
+        described->entries.clear();
+    } else if (names == described->lastListing) {
+        list.insert(list.end(), described->lastPorts.begin(), described->lastPorts.end());
+        return;
     }
+    described->lastListing = names;
+
+    // The kernel lists in no particular order; by name the same cable wins every time.
+    std::sort(names.begin(), names.end());
     // A device that goes leaves its entry, and one that comes, even under a
     // name used before, brings a new inode number: only those are walked.
     std::map<std::string, Described::Entry> current;
-    for (const auto& [name, inode] : *names) {
+    for (const auto& [name, inode] : names) {
         const auto known = described->entries.find(name);
         if (known != described->entries.end() && known->second.inode == inode) {
             current.emplace(name, std::move(known->second));
@@ -199,11 +212,13 @@ void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
         }
     }
     described->entries = std::move(current);
+    described->lastPorts.clear();
     for (const auto& [name, entry] : described->entries) {
         if (entry.port) {
-            list.push_back(*entry.port);
+            described->lastPorts.push_back(*entry.port);
         }
     }
+    list.insert(list.end(), described->lastPorts.begin(), described->lastPorts.end());
 }
 
 std::unique_ptr<PortSource> MakeSystemPortSource() {

@@ -1,7 +1,8 @@
 // What the search for the link cable costs while none is plugged in: the
 // connection monitor in ESC mode over the real sysfs walker, first against
 // this machine's /sys, then against a fake tree of 500 terminals, as CPU time
-// per minute and as a share of one core. Then a cable appears in the fake
+// per minute and as a share of one core, beside the monitor's own cost with
+// an empty list of ports. Then a cable appears in the fake
 // tree and the time until its port is open is printed (it must be found
 // within a second). Run by hand: search_bench [seconds per tree, default 60]
 #include "ConnectionMonitor.h"
@@ -117,6 +118,12 @@ int main(int argc, char** argv) {
     const int measuredSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     QCoreApplication app(argc, argv);
 
+    {
+        // The monitor's own rhythm with nothing to look through: what the
+        // search adds is measured against this.
+        FixedPortSource nothing;
+        PrintSearch("no ports at all (floor)", 0, measuredSeconds, MeasureSearch(nothing, measuredSeconds));
+    }
     {
         SysfsPortSource ports;
         PrintSearch("this machine's /sys", CountTerminals("/sys"), measuredSeconds, MeasureSearch(ports, measuredSeconds));
