@@ -255,3 +255,15 @@ QIcon Artwork::AppIcon() {
     }
     return icon;
 }
+
+QPixmap Artwork::PictureCache::Get(PictureId pictureId, qreal devicePixelRatio) {
+    if (!qFuzzyCompare(ratio, devicePixelRatio)) {
+        drawn.clear();
+        ratio = devicePixelRatio;
+    }
+    const auto found = drawn.find(pictureId);
+    if (found != drawn.end()) {
+        return found->second;
+    }
+    return drawn.emplace(pictureId, Picture(pictureId, devicePixelRatio)).first->second;
+}

@@ -54,6 +54,10 @@ constexpr const char* enabledFilesQuery =
     "SELECT FileName FROM FirmwareList WHERE DeviceModel=? AND EnableFlag=1";
 constexpr const char* allFilesQuery = "SELECT FileName FROM FirmwareList WHERE DeviceModel=?";
 constexpr const char* versionQuery = "SELECT * FROM DBVerInfo";
+// The catalogue is read in a few lookups a minute; a page cache of 256 KiB
+// (the library's default is 2 MiB) holds a whole usual catalogue and bounds
+// the memory a large one takes.
+constexpr const char* pageCacheLimit = "PRAGMA cache_size = -256";
 constexpr int versionColumn = 4;
 
 // Fills each "%d" of the format, in order, with the next byte in decimal.
@@ -156,6 +160,7 @@ CatalogueOpenResult ProductCatalogue::OpenCatalogue(const QString& exeDirectory)
     if (const std::optional<CatalogueKey::Salt> salt = CatalogueKey::ReadSalt(path)) {
         switch (KeyWithDerivedKeyLocked(path, *salt)) {
         case RawKeyOutcome::Keyed:
+            sqlite3_exec(catalogueDb, pageCacheLimit, nullptr, nullptr, nullptr);
             return CatalogueOpenResult::Opened;
         case RawKeyOutcome::ReopenFailed:
             return CatalogueOpenResult::OpenFailed;
@@ -168,6 +173,7 @@ CatalogueOpenResult ProductCatalogue::OpenCatalogue(const QString& exeDirectory)
     // have it. A wrong key or a damaged file shows only as statements that
     // fail to prepare, so the result of keying tells nothing worth acting on.
     sqlite3_key(catalogueDb, PassPhrase, static_cast<int>(std::strlen(PassPhrase)));
+    sqlite3_exec(catalogueDb, pageCacheLimit, nullptr, nullptr, nullptr);
     lastKeying = CatalogueKeying::PassPhrase;
     return CatalogueOpenResult::Opened;
 }

@@ -21,10 +21,11 @@ public:
 // device sits on a USB interface (and plain serial ports, without USB
 // identifiers). Device nodes are named under devRoot.
 //
-// Each tty is described once: a scan lists the class folder and describes
+// Each tty of sysfs is described once: a scan reads the class folder and walks
 // only the entries it has not seen before under that name and inode number
 // (the kernel gives a new device a new one), so searching for a cable costs a
-// directory read per scan however many terminals the machine has.
+// directory read per scan however many terminals the machine has. A tree that
+// is not sysfs is walked whole whenever its class folder has changed.
 class SysfsPortSource : public PortSource {
 public:
     explicit SysfsPortSource(QString sysfsRoot = QStringLiteral("/sys"),
