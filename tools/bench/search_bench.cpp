@@ -2,7 +2,7 @@
 // connection monitor in ESC mode over the real sysfs walker, first against
 // this machine's /sys, then against a fake tree of 500 terminals, as CPU time
 // per minute and as a share of one core, beside the monitor's own cost with
-// an empty list of ports. Then a cable appears in the fake
+// an empty list of ports, and the CPU time of one scan alone. Then a cable appears in the fake
 // tree and the time until its port is open is printed (it must be found
 // within a second). Run by hand: search_bench [seconds per tree, default 60]
 #include "ConnectionMonitor.h"
@@ -106,6 +106,27 @@ Searching MeasureSearch(PortSource& ports, int measuredSeconds) {
     return {cpu * 1000 * 60 / wall, 100 * cpu / wall};
 }
 
+// The scan alone, back to back, on this thread's CPU clock: less disturbed by
+// the machine's other work than the monitor's few wake-ups a second.
+void PrintScanCost(const char* tree, PortSource& ports) {
+    constexpr int Scans = 2000;
+    std::vector<SSerInfo> list;
+    ports.EnumeratePorts(list);
+    timespec before{};
+    timespec after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    for (int scan = 0; scan < Scans; ++scan) {
+        list.clear();
+        ports.EnumeratePorts(list);
+    }
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    const double perScanUs =
+        ((after.tv_sec - before.tv_sec) * 1e9 + (after.tv_nsec - before.tv_nsec)) / 1e3 / Scans;
+    const double scansPerSecond = 1000.0 / duration_cast<milliseconds>(ConnectionMonitor::PollInterval).count();
+    std::printf("one scan of %-24s: %.1f us of CPU; at %.0f scans a second %.4f%% of one core\n", tree, perScanUs,
+                scansPerSecond, perScanUs * scansPerSecond / 1e4);
+}
+
 void PrintSearch(const char* tree, std::size_t terminals, int measuredSeconds, const Searching& searching) {
     std::printf("searching %-26s (%3zu ttys) for %d s: %.1f ms of CPU a minute, %.4f%% of one core (goal: under "
                 "0.05%%)\n",
@@ -127,6 +148,7 @@ int main(int argc, char** argv) {
     {
         SysfsPortSource ports;
         PrintSearch("this machine's /sys", CountTerminals("/sys"), measuredSeconds, MeasureSearch(ports, measuredSeconds));
+        PrintScanCost("this machine's /sys", ports);
     }
 
     QTemporaryDir folder;
@@ -139,6 +161,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dev);
     SysfsPortSource ports(QString::fromStdString(sysfs.native()), QString::fromStdString(dev.native()));
     PrintSearch("a fake tree", CountTerminals(sysfs), measuredSeconds, MeasureSearch(ports, measuredSeconds));
+    PrintScanCost("the fake tree", ports);
 
     // The cable: a pseudo-terminal stands in for its port, named as the node.
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
