@@ -152,11 +152,14 @@ QPixmap Background(qreal ratio) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect whole(QPoint(0, 0), ClientSize);
     painter.fillRect(whole, Vertical(whole, QColor(32, 40, 50), QColor(10, 13, 17)));
-    // A faint diagonal weave.
+    // A faint diagonal weave. At 3 % white, smoothing its edges shows no
+    // difference and cost more than the rest of the picture: drawn without.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(255, 255, 255, 7), 1));
     for (int x = -whole.height(); x < whole.width(); x += 6) {
         painter.drawLine(QPointF(x, whole.height()), QPointF(x + whole.height(), 0));
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 
     Title(painter);
 
@@ -254,4 +257,16 @@ QIcon Artwork::AppIcon() {
         icon.addPixmap(Icon(size));
     }
     return icon;
+}
+
+QPixmap Artwork::PictureCache::Get(PictureId pictureId, qreal devicePixelRatio) {
+    if (!qFuzzyCompare(ratio, devicePixelRatio)) {
+        drawn.clear();
+        ratio = devicePixelRatio;
+    }
+    const auto found = drawn.find(pictureId);
+    if (found != drawn.end()) {
+        return found->second;
+    }
+    return drawn.emplace(pictureId, Picture(pictureId, devicePixelRatio)).first->second;
 }

@@ -1,6 +1,5 @@
 #include "CZelvonarRirovaTARVOUSBLinkDlg.h"
 
-#include "Artwork.h"
 #include "CAboutDlg.h"
 #include "ControlIds.h"
 #include "CxSkinButton.h"
@@ -247,7 +246,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateFonts() {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::DrawBackground() {
-    background->setPixmap(Artwork::Picture(PictureId::Background, pictureScale));
+    background->setPixmap(pictures.Get(PictureId::Background, pictureScale));
     backgroundShown = true;
 }
 
@@ -288,8 +287,8 @@ void CZelvonarRirovaTARVOUSBLinkDlg::ApplyControlLayout() {
 void CZelvonarRirovaTARVOUSBLinkDlg::DrawButtonSkins() {
     for (const WindowLook::ButtonSkin& skin : WindowLook::Skins()) {
         buttons[skin.button]->SetBitmaps(
-            Artwork::Picture(skin.normal, pictureScale), Artwork::Picture(skin.down, pictureScale),
-            Artwork::Picture(skin.over, pictureScale), Artwork::Picture(skin.disabled, pictureScale));
+            pictures.Get(skin.normal, pictureScale), pictures.Get(skin.down, pictureScale),
+            pictures.Get(skin.over, pictureScale), pictures.Get(skin.disabled, pictureScale));
         buttons[skin.button]->update();
     }
     skinsApplied = true;
@@ -314,7 +313,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::SetControlText(ControlId controlId, const Q
 
 void CZelvonarRirovaTARVOUSBLinkDlg::ShowPicture(ControlId indicatorId, PictureId pictureId) {
     if (QLabel* indicator = Label(indicatorId)) {
-        indicator->setPixmap(Artwork::Picture(pictureId, pictureScale));
+        indicator->setPixmap(pictures.Get(pictureId, pictureScale));
         indicator->setAccessibleDescription(WindowLook::IsActiveIndicator(pictureId) ? QStringLiteral("active")
                                                                                      : QStringLiteral("inactive"));
         shownPictures[indicatorId] = pictureId;

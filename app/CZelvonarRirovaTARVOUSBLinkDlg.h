@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Artwork.h"
 #include "DialogView.h"
 #include "MainDialogLogic.h"
 #include "UiBridge.h"
@@ -97,6 +98,7 @@ private:
     std::vector<QPointer<QMessageBox>> openBoxes;
     QFont labelFont;
     QFont comboFont;
+    Artwork::PictureCache pictures;
     qreal pictureScale = 1.0;
     bool backgroundShown = false;
     bool skinsApplied = false;

@@ -23,6 +23,9 @@ MainDialogLogic::MainDialogLogic(DialogView& view, UiBridge& bridge, PortSource&
     : view(view), bridge(bridge), monitor(state, catalogue, ports, [this] { RefreshDeviceDisplay(); }),
       updateWorker(state, monitor, *this, updateCompletionPause) {
     state.exeDirectory = std::move(exeDirectory);
+    // Deriving the catalogue's key from its pass phrase is the longest step of
+    // the start; the key is derived once per catalogue file and kept.
+    catalogue.UseKeyCache(CatalogueKeyCache(CatalogueKeyCache::UserFolder()));
 }
 
 MainDialogLogic::~MainDialogLogic() { Teardown(); }

@@ -54,6 +54,10 @@ constexpr const char* enabledFilesQuery =
     "SELECT FileName FROM FirmwareList WHERE DeviceModel=? AND EnableFlag=1";
 constexpr const char* allFilesQuery = "SELECT FileName FROM FirmwareList WHERE DeviceModel=?";
 constexpr const char* versionQuery = "SELECT * FROM DBVerInfo";
+// The catalogue is read in a few lookups a minute; a page cache of 256 KiB
+// (the library's default is 2 MiB) holds a whole usual catalogue and bounds
+// the memory a large one takes.
+constexpr const char* pageCacheLimit = "PRAGMA cache_size = -256";
 constexpr int versionColumn = 4;
 
 // Fills each "%d" of the format, in order, with the next byte in decimal.
@@ -137,13 +141,44 @@ ProductCatalogue::~ProductCatalogue() {
     CloseCatalogue();
 }
 
+void ProductCatalogue::UseKeyCache(CatalogueKeyCache cache) {
+    std::lock_guard lock(catalogueLock);
+    keyCache = std::move(cache);
+}
+
 CatalogueOpenResult ProductCatalogue::OpenCatalogue(const QString& exeDirectory) {
     std::lock_guard lock(catalogueLock);
     CloseLocked();
+    lastKeying = CatalogueKeying::None;
     const QString path = exeDirectory + QLatin1String(FileName);
     if (!QFileInfo::exists(path)) {
         return CatalogueOpenResult::FileMissing;
     }
+    if (!OpenConnectionLocked(path)) {
+        return CatalogueOpenResult::OpenFailed;
+    }
+    if (const std::optional<CatalogueKey::Salt> salt = CatalogueKey::ReadSalt(path)) {
+        switch (KeyWithDerivedKeyLocked(path, *salt)) {
+        case RawKeyOutcome::Keyed:
+            sqlite3_exec(catalogueDb, pageCacheLimit, nullptr, nullptr, nullptr);
+            return CatalogueOpenResult::Opened;
+        case RawKeyOutcome::ReopenFailed:
+            return CatalogueOpenResult::OpenFailed;
+        case RawKeyOutcome::NotOpening:
+            break;
+        }
+    }
+    // A file that no derived key opens (damaged, keyed otherwise, not yet a
+    // whole database) is keyed with the pass phrase, as the library would
+    // have it. A wrong key or a damaged file shows only as statements that
+    // fail to prepare, so the result of keying tells nothing worth acting on.
+    sqlite3_key(catalogueDb, PassPhrase, static_cast<int>(std::strlen(PassPhrase)));
+    sqlite3_exec(catalogueDb, pageCacheLimit, nullptr, nullptr, nullptr);
+    lastKeying = CatalogueKeying::PassPhrase;
+    return CatalogueOpenResult::Opened;
+}
+
+bool ProductCatalogue::OpenConnectionLocked(const QString& path) {
     // Read and write as the default open gives, but never create: should the
     // file vanish after the test above, the open fails instead of leaving an
     // empty catalogue behind.
@@ -155,12 +190,47 @@ CatalogueOpenResult ProductCatalogue::OpenCatalogue(const QString& exeDirectory)
         // Keying a connection whose open failed crashes the library, and the
         // handle is good for nothing else: release it at once.
         CloseLocked();
-        return CatalogueOpenResult::OpenFailed;
+        return false;
     }
-    // A wrong key or a damaged file shows only as statements that fail to
-    // prepare, so the result of keying tells nothing worth acting on.
-    sqlite3_key(catalogueDb, PassPhrase, static_cast<int>(std::strlen(PassPhrase)));
-    return CatalogueOpenResult::Opened;
+    return true;
+}
+
+ProductCatalogue::RawKeyOutcome ProductCatalogue::KeyWithDerivedKeyLocked(const QString& path,
+                                                                          const CatalogueKey::Salt& salt) {
+    if (const std::optional<CatalogueKey::RawKey> cached = keyCache.Load(salt)) {
+        if (KeyedWithRawKeyLocked(*cached)) {
+            lastKeying = CatalogueKeying::CachedKey;
+            return RawKeyOutcome::Keyed;
+        }
+        // Not this file's key after all: forget it and derive the real one.
+        keyCache.Discard(salt);
+        if (!OpenConnectionLocked(path)) {
+            return RawKeyOutcome::ReopenFailed;
+        }
+    }
+    const CatalogueKey::RawKey derived =
+        CatalogueKey::Derive(QByteArray(PassPhrase, static_cast<qsizetype>(std::strlen(PassPhrase))), salt);
+    if (KeyedWithRawKeyLocked(derived)) {
+        keyCache.Store(salt, derived);
+        lastKeying = CatalogueKeying::DerivedKey;
+        return RawKeyOutcome::Keyed;
+    }
+    return OpenConnectionLocked(path) ? RawKeyOutcome::NotOpening : RawKeyOutcome::ReopenFailed;
+}
+
+bool ProductCatalogue::KeyedWithRawKeyLocked(const CatalogueKey::RawKey& key) {
+    const QByteArray spec = CatalogueKey::RawKeySpec(key);
+    // The library checks a key only when it first reads a page; a read of the
+    // schema does that and touches no table of ours.
+    bool opens = sqlite3_key(catalogueDb, spec.constData(), static_cast<int>(spec.size())) == SQLITE_OK;
+    if (opens) {
+        Statement schema(catalogueDb, "SELECT count(*) FROM sqlite_master");
+        opens = schema.Step();
+    }
+    if (!opens) {
+        CloseLocked();
+    }
+    return opens;
 }
 
 void ProductCatalogue::ReadCatalogueVersion(QString& catalogueVersion) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CatalogueKey.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -8,6 +10,11 @@
 struct sqlite3;
 
 enum class CatalogueOpenResult { Opened, FileMissing, OpenFailed };
+
+// How the last open keyed the catalogue: with the key kept from an earlier run,
+// with the key derived now from the pass phrase (and kept), or with the pass
+// phrase itself, for a file that no derived key opens (or none was opened).
+enum class CatalogueKeying { None, CachedKey, DerivedKey, PassPhrase };
 
 // What the software version bytes name. Without a unique four-byte match the
 // name is "Unknown Version" and the file name is empty.
@@ -32,7 +39,13 @@ public:
     ProductCatalogue(const ProductCatalogue&) = delete;
     ProductCatalogue& operator=(const ProductCatalogue&) = delete;
 
-    // exeDirectory ends with the path separator.
+    // Where derived keys are kept between runs; none unless given. Takes
+    // effect from the next OpenCatalogue.
+    void UseKeyCache(CatalogueKeyCache cache);
+
+    // exeDirectory ends with the path separator. The key derived from the pass
+    // phrase is taken from the key cache when it holds one that opens the file;
+    // otherwise derived, and kept there once it has opened the file.
     CatalogueOpenResult OpenCatalogue(const QString& exeDirectory);
     // Sets catalogueVersion from the fifth column of the first DBVerInfo row;
     // leaves it as it was when there is no row.
@@ -46,6 +59,10 @@ public:
     // Uses hardwareModel, or firmwareModel when that is empty.
     QString FindUpdateType(const QString& hardwareModel, const QString& firmwareModel);
     void CloseCatalogue();
+    CatalogueKeying LastKeying() const {
+        std::lock_guard lock(catalogueLock);
+        return lastKeying;
+    }
     bool IsOpen() const {
         std::lock_guard lock(catalogueLock);
         return catalogueDb != nullptr;
@@ -53,10 +70,18 @@ public:
 
 private:
     void CloseLocked();
+    bool OpenConnectionLocked(const QString& path);
+    // Keys the connection with the derived key and reads from it; on failure
+    // the connection is closed.
+    bool KeyedWithRawKeyLocked(const CatalogueKey::RawKey& key);
+    enum class RawKeyOutcome { Keyed, NotOpening, ReopenFailed };
+    RawKeyOutcome KeyWithDerivedKeyLocked(const QString& path, const CatalogueKey::Salt& salt);
 
     // One lock per operation, held from its first prepare to its last finalize,
     // so the window's thread and the monitor's thread never interleave on the
     // connection whatever threading mode the library was built with.
     mutable std::mutex catalogueLock;
     sqlite3* catalogueDb = nullptr;
+    CatalogueKeyCache keyCache;
+    CatalogueKeying lastKeying = CatalogueKeying::None;
 };

@@ -4,10 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -128,9 +134,76 @@ std::optional<SSerInfo> DescribePort(const fs::path& root, const fs::path& class
 
 } // namespace
 
-SysfsPortSource::SysfsPortSource(QString sysfsRoot, QString devRoot)
-    : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)) {}
+struct SysfsPortSource::Described {
+    struct Entry {
+        ino_t inode = 0;
+        std::optional<SSerInfo> port;
+    };
+    using Listing = std::vector<std::pair<std::string, ino_t>>;
 
+    // The class folder as one scan read it: its entries in the order the
+    // folder lists them, when it last changed, and whether it is the kernel's
+    // sysfs.
+    struct Folder {
+        Listing names;
+        timespec changed{};
+        bool isSysfs = false;
+    };
+
+    std::mutex mutex;
+    std::string root;
+    Folder last;
+    std::vector<SSerInfo> lastPorts;
+    std::map<std::string, Entry> entries;
+};
+
+namespace {
+
+constexpr long SysfsMagic = 0x62656572;
+
+bool SameListing(const SysfsPortSource::Described::Folder& a, const SysfsPortSource::Described::Folder& b) {
+    return a.isSysfs == b.isSysfs && a.changed.tv_sec == b.changed.tv_sec &&
+           a.changed.tv_nsec == b.changed.tv_nsec && a.names == b.names;
+}
+
+// Reads the class folder; false when it cannot be read.
+bool ReadClassFolder(const fs::path& classFolder, SysfsPortSource::Described::Folder& folder) {
+    DIR* listing = opendir(classFolder.c_str());
+    if (listing == nullptr) {
+        return false;
+    }
+    struct stat status {};
+    struct statfs system {};
+    if (fstat(dirfd(listing), &status) == 0) {
+        // A change time too, as a folder's time of change can be set back.
+        folder.changed = status.st_mtim.tv_sec > status.st_ctim.tv_sec ||
+                                 (status.st_mtim.tv_sec == status.st_ctim.tv_sec &&
+                                  status.st_mtim.tv_nsec > status.st_ctim.tv_nsec)
+                             ? status.st_mtim
+                             : status.st_ctim;
+    }
+    folder.isSysfs = fstatfs(dirfd(listing), &system) == 0 && static_cast<long>(system.f_type) == SysfsMagic;
+    while (const dirent* entry = readdir(listing)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+            folder.names.emplace_back(name, entry->d_ino);
+        }
+    }
+    closedir(listing);
+    return true;
+}
+
+} // namespace
+
+SysfsPortSource::SysfsPortSource(QString sysfsRoot, QString devRoot)
+    : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)), described(std::make_shared<Described>()) {}
+
+// Scans while searching for a cable come five times a second, and on a machine
+// with many terminals walking each one's links was most of the search's cost.
+// An unchanged class folder gives the last scan's ports again; a changed one is
+// walked only for its new entries where the kernel's inode numbers tell new
+// from old (sysfs never gives a new device an inode number seen before). Any
+// other tree (a copy, a test's) is walked whole whenever its folder changed.
 void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     std::error_code error;
     const fs::path root = fs::canonical(ToPath(sysfsRoot), error);
@@ -138,24 +211,47 @@ void SysfsPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
         return;
     }
     const fs::path classFolder = root / "class" / "tty";
-
-    std::vector<std::string> names;
-    for (fs::directory_iterator entry(classFolder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        names.push_back(entry->path().filename().native());
-    }
-    if (error) {
+    std::lock_guard lock(described->mutex);
+    Described::Folder folder;
+    folder.names.reserve(described->last.names.size() + 8);
+    if (!ReadClassFolder(classFolder, folder)) {
         return;
     }
-    // The kernel lists in no particular order; by name the same cable wins every time.
-    std::sort(names.begin(), names.end());
+    if (described->root != root.native()) {
+        described->root = root.native();
+        described->last = {};
+        described->lastPorts.clear();
+        described->entries.clear();
+    } else if (SameListing(folder, described->last)) {
+        list.insert(list.end(), described->lastPorts.begin(), described->lastPorts.end());
+        return;
+    }
+    described->last = folder;
+    if (!folder.isSysfs) {
+        described->entries.clear();
+    }
 
-    for (const std::string& name : names) {
-        if (std::optional<SSerInfo> port = DescribePort(
-                root, classFolder / name, QFile::decodeName(QByteArray::fromStdString(name)), devRoot)) {
-            list.push_back(std::move(*port));
+    // The kernel lists in no particular order; by name the same cable wins every time.
+    std::sort(folder.names.begin(), folder.names.end());
+    std::map<std::string, Described::Entry> current;
+    for (const auto& [name, inode] : folder.names) {
+        const auto known = described->entries.find(name);
+        if (known != described->entries.end() && known->second.inode == inode) {
+            current.emplace(name, std::move(known->second));
+        } else {
+            current.emplace(name, Described::Entry{inode, DescribePort(root, classFolder / name,
+                                                                       QFile::decodeName(QByteArray::fromStdString(name)),
+                                                                       devRoot)});
         }
     }
+    described->entries = std::move(current);
+    described->lastPorts.clear();
+    for (const auto& [name, entry] : described->entries) {
+        if (entry.port) {
+            described->lastPorts.push_back(*entry.port);
+        }
+    }
+    list.insert(list.end(), described->lastPorts.begin(), described->lastPorts.end());
 }
 
 std::unique_ptr<PortSource> MakeSystemPortSource() {

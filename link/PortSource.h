@@ -20,15 +20,25 @@ public:
 // The real source on Linux: the tty devices under <sysfsRoot>/class/tty whose
 // device sits on a USB interface (and plain serial ports, without USB
 // identifiers). Device nodes are named under devRoot.
+//
+// Each tty of sysfs is described once: a scan reads the class folder and walks
+// only the entries it has not seen before under that name and inode number
+// (the kernel gives a new device a new one), so searching for a cable costs a
+// directory read per scan however many terminals the machine has. A tree that
+// is not sysfs is walked whole whenever its class folder has changed.
 class SysfsPortSource : public PortSource {
 public:
     explicit SysfsPortSource(QString sysfsRoot = QStringLiteral("/sys"),
                              QString devRoot = QStringLiteral("/dev"));
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
 
+    // What the entries seen so far were found to be, by tty name.
+    struct Described;
+
 private:
     QString sysfsRoot;
     QString devRoot;
+    std::shared_ptr<Described> described;
 };
 
 // The real source on Windows: the present devices of the COM-port interface

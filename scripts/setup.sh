@@ -9,6 +9,8 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   libsqlcipher-dev
+  # The crypto library it uses, to derive its key once and keep it.
+  libssl-dev
   # The shell, to make a catalogue the way its makers do in one test.
   sqlcipher
   # Liberation Sans has Arial's metrics, for the window's pixel layout; the

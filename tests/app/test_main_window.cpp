@@ -477,6 +477,20 @@ private slots:
     // The client area keeps its logical size at any pixel ratio, and the
     // pictures are drawn for the screen's pixels. Run once more by ctest with
     // QT_SCALE_FACTOR=2.
+    // The window's pictures are drawn once per ratio and shared: asking again
+    // gives the same pixels, a new ratio draws them anew at its size.
+    void picturesAreDrawnOncePerRatio() {
+        Artwork::PictureCache pictures;
+        const QPixmap first = pictures.Get(PictureId::EscActive, 1.0);
+        QCOMPARE(pictures.Get(PictureId::EscActive, 1.0).cacheKey(), first.cacheKey());
+        QVERIFY(pictures.Get(PictureId::EscInactive, 1.0).cacheKey() != first.cacheKey());
+        const QPixmap doubled = pictures.Get(PictureId::EscActive, 2.0);
+        QCOMPARE(doubled.size(), QSize(286, 66));
+        QCOMPARE(doubled.devicePixelRatio(), 2.0);
+        QCOMPARE(doubled.toImage(), Artwork::Picture(PictureId::EscActive, 2.0).toImage());
+        QCOMPARE(pictures.Get(PictureId::EscActive, 1.0).size(), QSize(143, 33));
+    }
+
     void clientAreaAndPictureScale() {
         FixedPortSource ports;
         CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -90,6 +91,7 @@ private slots:
     void classFolderMissingGivesNothing();
     void attributeThatIsAPipeDoesNotHangTheWalk();
     void deviceLinkToTheRootItselfIsNoPort();
+    void laterScansOfOneSourceSeeEveryChange();
 
 private:
     const SSerInfo* Find(const std::vector<SSerInfo>& ports, const QString& name) const;
@@ -253,6 +255,51 @@ void TestSysfsEnumeration::deviceLinkToTheRootItselfIsNoPort() {
     QCOMPARE(list.size(), std::size_t(1));
     QCOMPARE(list[0].friendlyName, QStringLiteral("/dev/ttyUSB1)"));
     QCOMPARE(list[0].devicePath, tree.CanonicalRoot() + QStringLiteral("/devices/y/y:1.0#vid_10c4&pid_ea60"));
+}
+
+// The program keeps one source for its whole run and scans it five times a
+// second while it searches; what a scan remembers of the last one must never
+// hide a cable that came, went or was replaced under the same name.
+void TestSysfsEnumeration::laterScansOfOneSourceSeeEveryChange() {
+    FakeSysfs tree;
+    QVERIFY(tree.IsValid());
+    tree.MakeFolder(QStringLiteral("devices/platform/serial8250"));
+    tree.AddTty(QStringLiteral("ttyS0"), QStringLiteral("devices/platform/serial8250"),
+                QStringLiteral("../../../serial8250"));
+    tree.AddUsbDevice(Hub + QStringLiteral("/1-1"), "10c4\n", "ea60\n");
+    tree.AddUsbDevice(Hub + QStringLiteral("/1-2"), "0403\n", "6001\n");
+    const QString cablePath = tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60");
+    const QString otherPath = tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-2/1-2:1.0/ttyUSB0#vid_0403&pid_6001");
+    const auto scan = [source = std::make_shared<SysfsPortSource>(tree.Root(), DevRoot)] {
+        std::vector<SSerInfo> list;
+        source->EnumeratePorts(list);
+        QStringList paths;
+        for (const SSerInfo& port : list) {
+            paths << port.devicePath;
+        }
+        return paths;
+    };
+    const QString serialPath = tree.CanonicalRoot() + QStringLiteral("/devices/platform/serial8250");
+
+    QCOMPARE(scan(), QStringList{serialPath});
+    QCOMPARE(scan(), QStringList{serialPath});
+
+    tree.AddTty(QStringLiteral("ttyUSB0"), Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0"),
+                QStringLiteral("../../../ttyUSB0"));
+    QCOMPARE(scan(), QStringList({serialPath, cablePath}));
+    QCOMPARE(scan(), QStringList({serialPath, cablePath}));
+
+    // Unplugged, and another maker's adapter takes the name. Its folders are
+    // made first, so that the new entry is likely to get the old entry's inode
+    // number, as a file system other than sysfs gives it out again at once.
+    tree.MakeFolder(Hub + QStringLiteral("/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0"));
+    QVERIFY(QFile::remove(tree.Root() + QStringLiteral("/class/tty/ttyUSB0")));
+    tree.AddTty(QStringLiteral("ttyUSB0"), Hub + QStringLiteral("/1-2/1-2:1.0/ttyUSB0"),
+                QStringLiteral("../../../ttyUSB0"));
+    QCOMPARE(scan(), QStringList({serialPath, otherPath}));
+
+    QVERIFY(QFile::remove(tree.Root() + QStringLiteral("/class/tty/ttyUSB0")));
+    QCOMPARE(scan(), QStringList{serialPath});
 }
 
 QTEST_GUILESS_MAIN(TestSysfsEnumeration)

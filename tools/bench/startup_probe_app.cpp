@@ -1,0 +1,12 @@
+// The program's start as main.cpp does it, with a note of the moment its
+// window is exposed; started by startup_bench, not by hand.
+#include "CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "PortSource.h"
+#include "ShownReport.h"
+
+int main(int argc, char** argv) {
+    CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
+    ShownReport report(app);
+    const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
+    return app.InitInstance(*ports);
+}
