@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -169,15 +170,30 @@ void CZelvonarRirovaTARVOUSBLinkDlg::Teardown() {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::done(int result) {
-    // Closing mid-transfer would leave the device half-written: the title-bar
-    // button, Esc and File > Exit all end here and wait for the update.
-    if (logic.UpdateRunning()) {
+    // Closing while the flash is written would leave the device half-written:
+    // the title-bar button, Esc and File > Exit all end here and are refused
+    // until the update has ended. Before the flash is touched the update
+    // stops and the window closes.
+    if (!logic.RequestClose()) {
         return;
     }
     // The window is going: whatever a background thread still asks of it must
     // not wait for it any more.
     bridge.Shutdown();
     QDialog::done(result);
+}
+
+void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem() {
+    if (!logic.RequestEnd()) {
+        return; // ends once the flash is written
+    }
+    // Nobody is there to answer a box or the About box.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* other = qobject_cast<QDialog*>(window); other && other != this && other->isVisible()) {
+            other->reject();
+        }
+    }
+    done(QDialog::Rejected);
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::showEvent(QShowEvent* event) {
