@@ -120,6 +120,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
         button->setProperty("controlId", IdNumber(row.button));
         button->setAccessibleName(QString::fromLatin1(row.buttonName));
         button->setAutoDefault(false);
+        button->SetFocusRingColour(WindowLook::FocusRing);
         connect(button, &QPushButton::clicked, this, [this, id = row.button] { logic.OnCommand(id); });
         buttons[row.button] = button;
     }

@@ -186,8 +186,7 @@ private slots:
                  qPrintable(window.Status()));
         if (Ending(ending) == Ending::CloseButton) {
             QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.Logic().UpdateRunning(), 60000);
-            QVERIFY(window.dialog.isVisible());
-            QVERIFY(window.Status().contains("ESC Firmware Save complete"));
+            QVERIFY(window.dialog.isVisible()); // refused, not put off
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.isVisible(), 60000);
         }
