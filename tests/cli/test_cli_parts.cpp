@@ -149,7 +149,7 @@ private slots:
         const ParsedCommandLine parsed = ParseCommandLine(arguments);
         QVERIFY(!parsed.options);
         QVERIFY(parsed.help.startsWith(usage));
-        for (const char* code : {"  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  130"}) {
+        for (const char* code : {"  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  129", "  130", "  143"}) {
             QVERIFY2(parsed.help.contains(QLatin1String(code)), code);
         }
     }
