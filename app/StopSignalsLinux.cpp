@@ -1,7 +1,6 @@
 #include "StopSignals.h"
 
 #include <csignal>
-
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -26,6 +25,7 @@ StopSignals::~StopSignals() {
 
 void StopSignals::Consume() {
     signalfd_siginfo taken{};
-    while (descriptor >= 0 && ::read(descriptor, &taken, sizeof taken) == static_cast<ssize_t>(sizeof taken)) {
+    while (descriptor >= 0 &&
+           ::read(descriptor, &taken, sizeof taken) == static_cast<ssize_t>(sizeof taken)) {
     }
 }

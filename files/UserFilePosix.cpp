@@ -1,9 +1,7 @@
 #include "UserFile.h"
 
 #include <QFile>
-
 #include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +41,9 @@ UserFile::Status StatusOfFailedOpen() {
     return errno == ENOENT || errno == ENOTDIR ? UserFile::Status::Missing : UserFile::Status::Failed;
 }
 
-bool IsRegular(int fd, struct stat& info) { return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode); }
+bool IsRegular(int fd, struct stat& info) {
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
 
 } // namespace
 

@@ -25,7 +25,8 @@ private:
 // device opens at once; GetFileType then tells a file on a disk from them.
 HANDLE OpenForReading(const QString& path) {
     return CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
 }
 
 UserFile::Status StatusOfFailedOpen() {
@@ -36,7 +37,9 @@ UserFile::Status StatusOfFailedOpen() {
     return error == ERROR_ACCESS_DENIED ? UserFile::Status::NotRegular : UserFile::Status::Failed;
 }
 
-bool IsRegular(HANDLE handle) { return GetFileType(handle) == FILE_TYPE_DISK; }
+bool IsRegular(HANDLE handle) {
+    return GetFileType(handle) == FILE_TYPE_DISK;
+}
 
 } // namespace
 
