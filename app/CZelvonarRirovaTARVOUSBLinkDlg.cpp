@@ -185,16 +185,18 @@ void CZelvonarRirovaTARVOUSBLinkDlg::done(int result) {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem() {
-    if (!logic.RequestEnd()) {
-        return; // ends once the flash is written
-    }
-    // Nobody is there to answer a box or the About box.
+    const bool endsNow = logic.RequestEnd();
+    // Nobody is there to answer a box or to close the About box; an update
+    // whose failure box is open goes on to its end when the box goes.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* other = qobject_cast<QDialog*>(window); other && other != this && other->isVisible()) {
             other->reject();
         }
     }
-    done(QDialog::Rejected);
+    if (endsNow) {
+        done(QDialog::Rejected);
+    }
+    // Otherwise the window ends once the flash is written.
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::showEvent(QShowEvent* event) {

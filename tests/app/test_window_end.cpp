@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <unistd.h>
 
@@ -194,6 +195,42 @@ private slots:
         window.dialog.Teardown();
         QCOMPARE(window.esc.AcceptedPackets().size(), lines);
         QCOMPARE(window.esc.AcceptedPackets(), window.esc.ReceivedPacketAttempts());
+        QVERIFY(!window.dialog.Logic().Monitor().HasThread());
+    }
+
+    // A request from the system while the box of a failed write is open:
+    // nobody is there to answer it, so the box goes and the window ends.
+    void endRequestWhileTheFailureBoxIsOpen_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void endRequestWhileTheFailureBoxIsOpen() {
+        QFETCH(int, signal);
+        WindowOnDevice window(false, stopSignals);
+        QVERIFY(window.Identified());
+        window.esc.SetPacketFault(3, {SimulatedDevice::PacketFault::What::WrongAck, 4});
+        // The box runs its own event loop: the signal is sent from a timer
+        // that sees it open.
+        bool sent = false;
+        bool updateRanWhileBoxOpen = false;
+        QTimer boxWatch;
+        connect(&boxWatch, &QTimer::timeout, [&] {
+            if (!sent && !OpenBoxes().isEmpty()) {
+                sent = true;
+                updateRanWhileBoxOpen = window.dialog.Logic().UpdateRunning();
+                ::kill(::getpid(), signal);
+            }
+        });
+        boxWatch.start(20);
+        window.Save();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.isVisible(), 30000);
+        QVERIFY(sent);
+        QVERIFY(updateRanWhileBoxOpen);
+        QVERIFY(OpenBoxes().isEmpty());
+        window.dialog.Teardown();
+        QVERIFY(!window.dialog.Logic().UpdateRunning());
         QVERIFY(!window.dialog.Logic().Monitor().HasThread());
     }
 
