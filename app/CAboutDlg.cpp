@@ -70,7 +70,9 @@ CAboutDlg::CAboutDlg(const QString& catalogueVersion, QWidget* owner)
     right |= StaticText(this, "secondLine", SecondLine(), units.Rect(42, 26, 114, 8))->geometry();
     right |= StaticText(this, "databaseCaption", QStringLiteral("Database :"), units.Rect(19, 46, 38, 8))->geometry();
     QLabel* version = StaticText(this, "catalogueVersionLabel", catalogueVersion, units.Rect(64, 46, 114, 8));
-    version->setAccessibleName(QStringLiteral("Database version"));
+    // A name would replace the value for a screen reader: the label is heard
+    // by its text, with what it is as its description.
+    version->setAccessibleDescription(QStringLiteral("Database version"));
     right |= version->geometry();
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -1,6 +1,7 @@
 #include "CZelvonarRirovaTARVOUSBLinkApp.h"
 
 #include "CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "StopSignals.h"
 
 #include <QDir>
 
@@ -16,8 +17,9 @@ QString CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory() {
     return directory.isEmpty() ? QString() : QDir::toNativeSeparators(directory + QLatin1Char('/'));
 }
 
-int CZelvonarRirovaTARVOUSBLinkApp::InitInstance(PortSource& ports) {
+int CZelvonarRirovaTARVOUSBLinkApp::InitInstance(PortSource& ports, StopSignals& stopSignals) {
     CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, ExeDirectory());
+    const StopSignalWatch endRequests(stopSignals, [&dialog] { dialog.EndBySystem(); });
     if (dialog.OnInitDialog()) {
         dialog.exec();
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 class PortSource;
+class StopSignals;
 
 // The application object: prepares the toolkit, runs the main dialog
 // modally and ends the program when the dialog ends.
@@ -11,8 +12,10 @@ public:
     CZelvonarRirovaTARVOUSBLinkApp(int& argc, char** argv);
 
     // Runs the whole program with the given source of serial devices and
-    // returns the process's exit code.
-    int InitInstance(PortSource& ports);
+    // returns the process's exit code. The system's requests to end the
+    // program end the dialog as its close button does, but after a firmware
+    // write in progress.
+    int InitInstance(PortSource& ports, StopSignals& stopSignals);
 
     // The folder of the running executable, with a trailing separator. The
     // whole path is used, however deep the folder.

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,6 +119,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
         button->setProperty("controlId", IdNumber(row.button));
         button->setAccessibleName(QString::fromLatin1(row.buttonName));
         button->setAutoDefault(false);
+        button->SetFocusRingColour(WindowLook::FocusRing);
         connect(button, &QPushButton::clicked, this, [this, id = row.button] { logic.OnCommand(id); });
         buttons[row.button] = button;
     }
@@ -168,15 +170,32 @@ void CZelvonarRirovaTARVOUSBLinkDlg::Teardown() {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::done(int result) {
-    // Closing mid-transfer would leave the device half-written: the title-bar
-    // button, Esc and File > Exit all end here and wait for the update.
-    if (logic.UpdateRunning()) {
+    // Closing while the flash is written would leave the device half-written:
+    // the title-bar button, Esc and File > Exit all end here and are refused
+    // until the update has ended. Before the flash is touched the update
+    // stops and the window closes.
+    if (!logic.RequestClose()) {
         return;
     }
     // The window is going: whatever a background thread still asks of it must
     // not wait for it any more.
     bridge.Shutdown();
     QDialog::done(result);
+}
+
+void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem() {
+    const bool endsNow = logic.RequestEnd();
+    // Nobody is there to answer a box or to close the About box; an update
+    // whose failure box is open goes on to its end when the box goes.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* other = qobject_cast<QDialog*>(window); other && other != this && other->isVisible()) {
+            other->reject();
+        }
+    }
+    if (endsNow) {
+        done(QDialog::Rejected);
+    }
+    // Otherwise the window ends once the flash is written.
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::showEvent(QShowEvent* event) {

@@ -67,6 +67,9 @@ public:
     void EndDialog() override;
 
     void done(int result) override;
+    // The system asks the program to end (SIGTERM, SIGHUP): at once, unless
+    // the flash is being written; then once the update has ended.
+    void EndBySystem();
 
 protected:
     void showEvent(QShowEvent* event) override;

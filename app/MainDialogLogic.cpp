@@ -15,6 +15,7 @@ const QString SelectEscFirmwarePrompt = QStringLiteral("Select ESC Firmware");
 const QString SelectDevicePrompt = QStringLiteral("Please select a device from the menu");
 const QString Disconnected = QStringLiteral("Disconnected");
 const QString NoneSelected = QStringLiteral("None Selected");
+const QString ClosesWhenWritten = QStringLiteral("The window can be closed once the firmware is written.");
 
 } // namespace
 
@@ -77,6 +78,10 @@ void MainDialogLogic::Teardown() {
     // Nothing may wait on the window any more: a monitor in the middle of a
     // refresh returns at once instead of blocking the joins below.
     bridge.Shutdown();
+    // An update that has not touched the flash stops; one writing the flash
+    // is waited for.
+    ClosePhase open = ClosePhase::Open;
+    closePhase.compare_exchange_strong(open, ClosePhase::Closing);
     // The worker first: it resumes the monitor when it ends, so stopping the
     // monitor before it would leave a new monitor running.
     updateWorker.WaitUntilEnded();
@@ -328,6 +333,46 @@ void MainDialogLogic::OnEscFirmwareSave() {
 
 void MainDialogLogic::StartUpdate() { updateWorker.StartUpdate(); }
 
+bool MainDialogLogic::RequestClose() {
+    ClosePhase phase = ClosePhase::Open;
+    if (closePhase.compare_exchange_strong(phase, ClosePhase::Closing) || phase == ClosePhase::Closing) {
+        return true;
+    }
+    // A close that does nothing looks like a hang: say why, once.
+    if (!closeRefused) {
+        closeRefused = true;
+        view.SetControlText(ControlId::StatusLabel, StatusWithCloseNote());
+    }
+    return false;
+}
+
+bool MainDialogLogic::RequestEnd() {
+    // Set first: an update that ends between the two lines below still
+    // finds it and ends the window.
+    endWhenWritten = true;
+    return RequestClose();
+}
+
+QString MainDialogLogic::StatusWithCloseNote() const {
+    return closeRefused ? updateStatus + u'\n' + ClosesWhenWritten : updateStatus;
+}
+
+bool MainDialogLogic::FlashAboutToChange() {
+    ClosePhase open = ClosePhase::Open;
+    return closePhase.compare_exchange_strong(open, ClosePhase::FlashBeingWritten);
+}
+
+bool MainDialogLogic::StopRequested() { return closePhase == ClosePhase::Closing; }
+
+void MainDialogLogic::UpdateEnded() {
+    ClosePhase writing = ClosePhase::FlashBeingWritten;
+    closePhase.compare_exchange_strong(writing, ClosePhase::Open);
+    bridge.Run([this] { closeRefused = false; });
+    if (endWhenWritten.exchange(false)) {
+        bridge.Run([this] { view.EndDialog(); });
+    }
+}
+
 ListSelection MainDialogLogic::SelectedFirmware(FirmwareList list) {
     const ControlId listId =
         list == FirmwareList::ProgramCard ? ControlId::ProgramCardFirmwareCombo : ControlId::EscFirmwareCombo;
@@ -345,10 +390,18 @@ ListSelection MainDialogLogic::SelectedFirmware(FirmwareList list) {
 }
 
 void MainDialogLogic::SetStatusText(const QString& text) {
-    bridge.Run([this, text] { view.SetControlText(ControlId::StatusLabel, text); });
+    bridge.Run([this, text] {
+        updateStatus = text;
+        view.SetControlText(ControlId::StatusLabel, StatusWithCloseNote());
+    });
 }
 
 void MainDialogLogic::ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) {
+    // The system is ending the program: a box would hold it up with nobody
+    // to answer it, so the message goes to the status line.
+    if (endWhenWritten) {
+        return SetStatusText(text);
+    }
     // A box without a caption of its own bears the program's name: its
     // executable's file name without the extension.
     const QString captionText = caption == BoxCaption::Own

@@ -57,9 +57,19 @@ public:
     void OnEscModelSelect();
     void OnEscFirmwareSave();
     void StartUpdate();
-    // While an update runs the window stays open and the Device commands do
-    // nothing: a half-written device must not lose its link.
+    // While an update runs the Device commands do nothing: a half-written
+    // device must not lose its link.
     bool UpdateRunning() const { return state.updateIdle == 0; }
+    // The window's close (its button, Esc, File > Exit), on the window's
+    // thread. True when the window may close now: no update runs, or one that
+    // has not touched the flash, which then stops before its next step. False
+    // while the flash is being written: the status line then says why.
+    bool RequestClose();
+    // The same asked for by the system (logout, shutdown, a closed terminal):
+    // while the flash is being written, the window ends once the update has.
+    bool RequestEnd();
+    // From the step that changes the flash to the end of the update.
+    bool FlashBeingWritten() const { return closePhase == ClosePhase::FlashBeingWritten; }
     // Waits for the running update to end; for tests and the teardown.
     void WaitForUpdate() { updateWorker.WaitUntilEnded(); }
 
@@ -80,7 +90,13 @@ private:
     ListSelection SelectedFirmware(FirmwareList list) override;
     void SetStatusText(const QString& text) override;
     void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
+    bool FlashAboutToChange() override;
+    bool StopRequested() override;
+    void UpdateEnded() override;
 
+    // The update's status text, with the reason the window stays open while
+    // a close has been refused.
+    QString StatusWithCloseNote() const;
     void RefreshOnWindowThread();
     void SwitchDevice(DeviceMode mode);
     void SelectByText(ControlId listId, const QString& wanted);
@@ -94,4 +110,14 @@ private:
     UpdateWorker updateWorker;
     std::atomic<int> escModelChosen{0};
     bool tornDown = false;
+
+    // Where the window's close stands against the update's flash span.
+    enum class ClosePhase { Open, FlashBeingWritten, Closing };
+    std::atomic<ClosePhase> closePhase{ClosePhase::Open};
+    // Whether a close was refused during this flash span (window's thread).
+    bool closeRefused = false;
+    // The system asked the program to end during the flash span.
+    std::atomic<bool> endWhenWritten{false};
+    // The update's last status text (window's thread).
+    QString updateStatus;
 };

@@ -82,6 +82,9 @@ QFont ArtworkFont(int pixelSize, bool bold);
 QColor ToQColor(TextColour colour);
 inline constexpr TextColour PanelText{8, 22, 29};
 inline const QColor PanelBackground(Qt::white);
+// The ring around a picture button that has the keyboard focus: the yellow
+// of an active row, which stands out on the buttons' red.
+inline const QColor FocusRing(255, 226, 40);
 
 // The shapes of the background picture that controls lie on, from the layout.
 QRect VersionBox();

@@ -1,7 +1,10 @@
 #include "ProductCatalogue.h"
 
+#include "UserFile.h"
+
 #include <QFile>
 #include <QFileInfo>
+
 #include <array>
 #include <cstring>
 #include <sqlcipher/sqlite3.h>
@@ -153,6 +156,11 @@ CatalogueOpenResult ProductCatalogue::OpenCatalogue(const QString& exeDirectory)
     const QString path = exeDirectory + QLatin1String(FileName);
     if (!QFileInfo::exists(path)) {
         return CatalogueOpenResult::FileMissing;
+    }
+    // The library's own open waits on a named pipe, and its first read would
+    // wait for good: anything but a regular file is refused before it.
+    if (UserFile::CheckRegularFile(path) != UserFile::Status::Read) {
+        return CatalogueOpenResult::OpenFailed;
     }
     if (!OpenConnectionLocked(path)) {
         return CatalogueOpenResult::OpenFailed;

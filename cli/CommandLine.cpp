@@ -15,7 +15,11 @@ const char* const ExitCodesHelp = R"(Exit status:
   5    refused before anything was sent: the firmware file, or the model
        mismatch question not answered with yes
   6    failed after the device's flash was touched: write it again
+  129  its terminal closed (SIGHUP): at once while the flash was not being
+       written, else after the transfer
   130  stopped with Ctrl-C while the flash was not being written
+  143  asked to end (SIGTERM): at once while the flash was not being written,
+       else after the transfer
 )";
 
 const char* const ProgramHelp = R"(Usage: zuda-link-cli <command> [options]

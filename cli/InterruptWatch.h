@@ -3,11 +3,20 @@
 #include <functional>
 #include <memory>
 
-// Hands each Ctrl-C press to a callback on a thread of its own, in place of
-// the system's default of ending the program at once, so that a press in the
-// middle of a transfer can be weighed first. Made before any other thread of
-// the program, so that none of them takes the signal instead. One file per
-// system gives it (InterruptWatchPosix.cpp).
+// What ends a program from outside.
+enum class StopRequest {
+    Interrupt, // Ctrl-C (SIGINT)
+    Terminate, // logout, shutdown, kill (SIGTERM)
+    HangUp,    // its terminal closed (SIGHUP)
+};
+
+// Hands each Ctrl-C press and each request to end the program to a callback
+// on a thread of its own, in place of the system's default of ending the
+// program at once, so that a request in the middle of a transfer can be
+// weighed first. A reader of the output that goes away (a closed pipe) no
+// longer ends the program either: what cannot be written is dropped. Made
+// before any other thread of the program, so that none of them takes the
+// signals instead. One file per system gives it (InterruptWatchPosix.cpp).
 class InterruptWatch {
 public:
     InterruptWatch();
@@ -15,8 +24,8 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    // From now on every press calls onInterrupt, one at a time.
-    void Start(std::function<void()> onInterrupt);
+    // From now on every request calls onRequest, one at a time.
+    void Start(std::function<void(StopRequest)> onRequest);
     // Waits for a callback in progress, then stops watching: what the
     // callback uses may go away after this.
     void Stop();

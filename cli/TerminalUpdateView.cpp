@@ -28,12 +28,14 @@ void TerminalUpdateView::ShowMessage(const QString& text, BoxKind kind, BoxCapti
     output.Message(text);
 }
 
-void TerminalUpdateView::FlashAboutToChange() {
+bool TerminalUpdateView::FlashAboutToChange() {
     {
         std::lock_guard hold(lock);
         report.flashTouched = true;
     }
+    // A signal that ends the program ends it in here, before the step.
     guard.EnterTransfer();
+    return true;
 }
 
 void TerminalUpdateView::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {

@@ -21,7 +21,7 @@ public:
     ListSelection SelectedFirmware(FirmwareList list) override;
     void SetStatusText(const QString& text) override;
     void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
-    void FlashAboutToChange() override;
+    bool FlashAboutToChange() override;
     void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) override;
 
     UpdateReport Report() const;

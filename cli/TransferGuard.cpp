@@ -17,6 +17,31 @@ void TransferGuard::LeaveTransfer() {
     if (phase == Phase::Transfer) {
         phase = Phase::AfterWrite;
     }
+    if (endAfterTransfer) {
+        output.Message(QStringLiteral("Ended on request, after the transfer."));
+        endProcess(*endAfterTransfer);
+    }
+}
+
+void TransferGuard::OnEndRequest(ExitCode code) {
+    std::lock_guard guard(lock);
+    switch (phase) {
+    case Phase::BeforeWrite:
+        output.Message(QStringLiteral("Ended on request: nothing was written, the device is unchanged."));
+        endProcess(code);
+        return;
+    case Phase::AfterWrite:
+        output.Message(QStringLiteral("Ended on request."));
+        endProcess(code);
+        return;
+    case Phase::Transfer:
+        break;
+    }
+    if (!endAfterTransfer) {
+        output.Message(QStringLiteral("Asked to end: the transfer is finished first, since stopping now would "
+                                      "leave the device half-written."));
+    }
+    endAfterTransfer = code;
 }
 
 void TransferGuard::OnInterrupt() {

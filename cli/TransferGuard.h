@@ -9,10 +9,12 @@
 
 class ConsoleOutput;
 
-// Decides what a Ctrl-C press does. While the device's flash is not being
-// written the program ends at once; once the protocol is about to change the
-// flash, a first press only warns that the device would be left half-written,
-// and a second press within SecondPressWindow ends it.
+// Decides what a Ctrl-C press and a request to end the program do. While the
+// device's flash is not being written the program ends at once. Once the
+// protocol is about to change the flash, a first press only warns that the
+// device would be left half-written, and a second press within
+// SecondPressWindow ends it; a request from the system (logout, shutdown, a
+// closed terminal) lets the transfer finish and ends the program after it.
 class TransferGuard {
 public:
     using Clock = std::chrono::steady_clock;
@@ -27,10 +29,15 @@ public:
     // while a press is ending the program, so that no such step starts once
     // the program has said the device is unchanged.
     void EnterTransfer();
-    // When the update has ended, whatever its outcome.
+    // When the update has ended, whatever its outcome, and the outcome has
+    // been told: a request to end that came during the transfer ends the
+    // program here.
     void LeaveTransfer();
     // A Ctrl-C press, from the interrupt watch's thread.
     void OnInterrupt();
+    // A request from the system to end the program, from the same thread;
+    // code is the status to end with (Terminated, HungUp).
+    void OnEndRequest(ExitCode code);
 
 private:
     enum class Phase { BeforeWrite, Transfer, AfterWrite };
@@ -41,4 +48,5 @@ private:
     std::mutex lock;
     Phase phase = Phase::BeforeWrite;
     std::optional<Clock::time_point> firstPress;
+    std::optional<ExitCode> endAfterTransfer;
 };

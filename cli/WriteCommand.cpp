@@ -96,22 +96,27 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
     }
     TerminalUpdateView view(output, *progress, guard, ListSelection{index, options.firmware});
     UpdateWorker::RunUpdate(session.State(), session.Monitor(), view, UpdateRun::CompletionPause);
-    guard.LeaveTransfer();
 
     const ExitCode outcome = OutcomeOf(view.Report());
     switch (outcome) {
     case ExitCode::Ok:
+        output.Result(QStringLiteral("Written: %1").arg(options.firmware));
         break;
     case ExitCode::HalfWritten:
         output.Message(QStringLiteral("The %1 is half-written: write it again before using it.")
                            .arg(DeviceName(options.device)));
-        return outcome;
+        break;
     default:
         output.Message(QStringLiteral("Nothing was written; the %1 is unchanged.").arg(DeviceName(options.device)));
+        break;
+    }
+    // The outcome told, a request to end that came during the transfer ends
+    // the program here.
+    guard.LeaveTransfer();
+    if (outcome != ExitCode::Ok) {
         return outcome;
     }
 
-    output.Result(QStringLiteral("Written: %1").arg(options.firmware));
     if (!session.AwaitReidentification()) {
         output.Message(QStringLiteral("The %1 did not answer after the write.").arg(DeviceName(options.device)));
         return ExitCode::NotAnswering;

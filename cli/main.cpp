@@ -24,18 +24,30 @@ QString CatalogueFolder(const CliOptions& options) {
     return folder + u'/';
 }
 
+ExitCode ExitCodeOf(StopRequest request) {
+    switch (request) {
+    case StopRequest::Terminate:
+        return ExitCode::Terminated;
+    case StopRequest::HangUp:
+        return ExitCode::HungUp;
+    case StopRequest::Interrupt:
+        break;
+    }
+    return ExitCode::Interrupted;
+}
+
 ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& interrupts) {
     const std::unique_ptr<PortSource> ports = MakePortSource(options.port);
     if (options.command == CliCommand::Ports) {
-        // Nothing to weigh: a press ends the listing.
-        interrupts.Start([] { std::_Exit(ToStatus(ExitCode::Interrupted)); });
+        // Nothing to weigh: a request ends the listing.
+        interrupts.Start([](StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(request))); });
         const ExitCode code = RunPorts(*ports, output);
         interrupts.Stop();
         return code;
     }
 
     DeviceSession session(*ports, CatalogueFolder(options));
-    // A press that ends the program: nothing more is said, the port is
+    // A request that ends the program: nothing more is said, the port is
     // closed once the exchange in flight is done, and the process ends with
     // every thread in it.
     TransferGuard guard(output, [&](ExitCode code) {
@@ -43,7 +55,13 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
         session.State().ClosePort();
         std::_Exit(ToStatus(code));
     });
-    interrupts.Start([&guard] { guard.OnInterrupt(); });
+    interrupts.Start([&guard](StopRequest request) {
+        if (request == StopRequest::Interrupt) {
+            guard.OnInterrupt();
+        } else {
+            guard.OnEndRequest(ExitCodeOf(request));
+        }
+    });
 
     TerminalSetting terminal;
     terminal.inputIsTerminal = Console::StandardInputIsTerminal();

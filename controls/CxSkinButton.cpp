@@ -17,7 +17,8 @@ CxSkinButton::Face CxSkinButton::FaceFor(const State& state) {
 }
 
 CxSkinButton::CxSkinButton(QWidget* parent)
-    : QPushButton(parent), textColour(palette().color(QPalette::Active, QPalette::ButtonText)) {
+    : QPushButton(parent), focusRingColour(palette().color(QPalette::Active, QPalette::Highlight)),
+      textColour(palette().color(QPalette::Active, QPalette::ButtonText)) {
     // Moves without a button held turn the over picture on, as a press turns
     // it off until the pointer moves again.
     setMouseTracking(true);
@@ -29,6 +30,20 @@ void CxSkinButton::SetBitmaps(const QPixmap& normal, const QPixmap& down, const 
     downBitmap = down;
     overBitmap = over;
     disabledBitmap = disabled;
+}
+
+void CxSkinButton::SetFocusRingColour(const QColor& colour) {
+    focusRingColour = colour;
+    update();
+}
+
+bool CxSkinButton::ShowsFocusRing() const { return focusFromKeyboard && hasFocus(); }
+
+void CxSkinButton::SetFocusFromKeyboard(bool fromKeyboard) {
+    if (focusFromKeyboard != fromKeyboard) {
+        focusFromKeyboard = fromKeyboard;
+        update();
+    }
 }
 
 CxSkinButton::Face CxSkinButton::CurrentFace() const {
@@ -61,6 +76,21 @@ void CxSkinButton::paintEvent(QPaintEvent*) {
         painter.drawPixmap(QPoint(0, 0), picture);
     }
     DrawCaption(painter, face);
+    if (ShowsFocusRing()) {
+        DrawFocusRing(painter);
+    }
+}
+
+// A rounded ring just inside the edge, in the corners of the artwork's
+// buttons, over whatever picture shows.
+void CxSkinButton::DrawFocusRing(QPainter& painter) {
+    constexpr qreal RingWidth = 2.0;
+    constexpr qreal CornerRadius = 6.0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(focusRingColour, RingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = RingWidth / 2 + 1;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), CornerRadius, CornerRadius);
 }
 
 void CxSkinButton::DrawCaption(QPainter& painter, Face face) {
@@ -117,8 +147,9 @@ void CxSkinButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // The pushed look replaces the over look, which stays off after the
-    // release until the pointer moves again.
+    // release until the pointer moves again. A click is no keyboard use.
     hovering = false;
+    SetFocusFromKeyboard(false);
     pressAbandoned = false;
     QPushButton::mousePressEvent(event);
     leftButtonHeld = true;
@@ -136,7 +167,13 @@ void CxSkinButton::mouseReleaseEvent(QMouseEvent* event) {
 // click gives two clicks.
 void CxSkinButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
+void CxSkinButton::focusInEvent(QFocusEvent* event) {
+    SetFocusFromKeyboard(event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason);
+    QPushButton::focusInEvent(event);
+}
+
 void CxSkinButton::focusOutEvent(QFocusEvent* event) {
+    SetFocusFromKeyboard(false);
     if (leftButtonHeld) {
         leftButtonHeld = false;
         pressAbandoned = true;

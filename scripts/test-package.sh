@@ -122,7 +122,7 @@ echo "Depends: $depends"
 depends_on_runtime() {
     local names missing=0 wanted
     names=" $(echo "$depends" | tr ',|' '\n\n' | awk '{ print $1 }' | tr '\n' ' ') "
-    for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libsqlcipher0 fonts-liberation; do
+    for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libsqlcipher0 fonts-liberation fonts-wqy-microhei; do
         if [[ "$names" != *" $wanted "* ]]; then
             echo "  missing: $wanted"
             missing=1
@@ -130,7 +130,46 @@ depends_on_runtime() {
     done
     return $missing
 }
-check "depends on the Qt 6 and SQLCipher libraries and the font" depends_on_runtime
+check "depends on the Qt 6 and SQLCipher libraries and the fonts" depends_on_runtime
+
+# --- the declared fonts, and only they ------------------------------------------
+
+# A font configuration that knows only the font files of the packages the
+# package depends on (of each group of alternatives, the first installed
+# here): the installed program is started with it below, as on a machine that
+# has nothing else.
+fonts_conf="$work/fonts.conf"
+declared_font_files() {
+    local group name
+    echo "$depends" | tr ',' '\n' | while read -r group; do
+        for name in $(echo "$group" | tr '|' '\n' | awk '{ print $1 }'); do
+            case "$name" in fonts-*) ;; *) continue ;; esac
+            if dpkg -L "$name" >/dev/null 2>&1; then
+                dpkg -L "$name" | grep -E '\.(ttf|ttc|otf)$'
+                break
+            fi
+        done
+    done
+}
+{
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+    declared_font_files | sed 's|.*|<dir>&</dir>|; s|<dir>\(.*\)/[^/]*</dir>|<dir>\1</dir>|' | sort -u
+    echo "<cachedir>$work/fontcache</cachedir></fontconfig>"
+} >"$fonts_conf"
+# The window's face, and the About box title's "，版本" (U+FF0C U+7248 U+672C).
+declared_fonts_draw_the_texts() {
+    local ok=0
+    if ! FONTCONFIG_FILE="$fonts_conf" fc-list 'Liberation Sans' family | grep -q .; then
+        echo "  no Liberation Sans among the declared fonts"
+        ok=1
+    fi
+    if ! FONTCONFIG_FILE="$fonts_conf" fc-list ':charset=ff0c 7248 672c' family | grep -q .; then
+        echo "  no declared font has the About box's Chinese characters"
+        ok=1
+    fi
+    return $ok
+}
+check "the declared fonts draw the window's face and the About box's title" declared_fonts_draw_the_texts
 
 # --- lintian --------------------------------------------------------------------
 
@@ -161,8 +200,9 @@ fi
 # installed catalogue open has found it beside its executable, through the
 # link in bin/.
 catalogue="$root/usr/lib/zuda-link/ProductData.db"
+chmod -R a+rX "$fonts_conf"
 env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" HOME=/nonexistent \
-    "${run_as[@]}" "$root/usr/bin/zuda-link" >"$work/program.log" 2>&1 &
+    FONTCONFIG_FILE="$fonts_conf" "${run_as[@]}" "$root/usr/bin/zuda-link" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 holds_catalogue_open() {

@@ -61,7 +61,9 @@ void UpdateEscBlocks(UpdateRun& run) {
         return run.Fail(Msg::Handshake39);
     }
     // 9. The erase answers once the flash is wiped.
-    run.FlashAboutToChange();
+    if (!run.FlashAboutToChange()) {
+        return run.Abandon();
+    }
     const Exchange erase = run.CommandWithLongReply(EraseCommand, EraseDoneTimeout);
     if (erase.result == ExchangeResult::LinkFailed) {
         return run.Fail(Msg::Handshake39);

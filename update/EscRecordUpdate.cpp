@@ -62,7 +62,9 @@ void UpdateEscRecords(UpdateRun& run) {
     if (!run.CommandStep(0x39, 0x61, PrepareReplyTimeout, 1)) {
         return run.Fail(Msg::Handshake39);
     }
-    run.FlashAboutToChange();
+    if (!run.FlashAboutToChange()) {
+        return run.Abandon();
+    }
     if (!run.CommandStep(0x31, 0x01, EraseReplyTimeout, 1)) {
         return run.Fail(Msg::Handshake31);
     }

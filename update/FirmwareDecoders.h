@@ -25,7 +25,7 @@ enum class DecodeError {
 // character (the line feed of a final line break) is ignored. The image must
 // split exactly into records of at most 253 data bytes and hold at most
 // 131,072 bytes. One packet per record, its length field included. An empty
-// image is valid and has no packets.
+// image decodes to no packets; the update refuses it.
 struct ProgramCardImage {
     DecodeError error = DecodeError::None;
     std::vector<Packet> records;

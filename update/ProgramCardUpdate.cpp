@@ -41,7 +41,9 @@ void UpdateProgramCard(UpdateRun& run) {
     const FirmwareDecoders::ProgramCardImage image =
         file.tooLarge ? FirmwareDecoders::ProgramCardImage{FirmwareDecoders::DecodeError::Format, {}, 0}
                       : FirmwareDecoders::DecodeProgramCardFile(file.bytes);
-    if (image.error != FirmwareDecoders::DecodeError::None) {
+    // An image without a record would put the card into its loader and
+    // leave it there with nothing written.
+    if (image.error != FirmwareDecoders::DecodeError::None || image.records.empty()) {
         return run.Refuse(Msg::FileFormatRefused);
     }
     run.totalBytes = image.totalBytes;
@@ -56,7 +58,9 @@ void UpdateProgramCard(UpdateRun& run) {
     }
     // 0xD7 starts the card's loader: from here on it may no longer hold a
     // firmware it can run.
-    run.FlashAboutToChange();
+    if (!run.FlashAboutToChange()) {
+        return run.Abandon();
+    }
     if (!run.CommandStep(0xD7, 0xD8, HandshakeReplyTimeout, HandshakeAttempts)) {
         return run.Fail(Msg::HandshakeD7);
     }

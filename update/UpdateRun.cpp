@@ -3,7 +3,7 @@
 #include "ConnectionMonitor.h"
 #include "FirmwareFormats.h"
 
-#include <QFile>
+#include "UserFile.h"
 
 #include <thread>
 
@@ -28,20 +28,23 @@ QString UpdateRun::FirmwarePath(const QString& name, const char* extension) cons
 }
 
 UpdateRun::FileContents UpdateRun::ReadFirmwareFile(const QString& path) {
+    // Never waits: a named pipe or a device node in place of the file is
+    // refused as unreadable instead of holding the update for good.
+    UserFile::Contents read = UserFile::ReadRegularFile(path, MaxFirmwareFileBytes);
     FileContents contents;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return contents;
-    }
-    contents.opened = true;
-    if (file.size() > MaxFirmwareFileBytes) {
+    switch (read.status) {
+    case UserFile::Status::Read:
+        contents.opened = true;
+        contents.bytes = std::move(read.bytes);
+        break;
+    case UserFile::Status::TooLarge:
+        contents.opened = true;
         contents.tooLarge = true;
-        return contents;
-    }
-    contents.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        contents.opened = false;
-        contents.bytes.clear();
+        break;
+    case UserFile::Status::Missing:
+    case UserFile::Status::NotRegular:
+    case UserFile::Status::Failed:
+        break;
     }
     return contents;
 }
@@ -50,13 +53,24 @@ void UpdateRun::StopMonitor() { monitor.Stop(); }
 
 void UpdateRun::ResumeMonitor() { monitor.Resume(); }
 
-void UpdateRun::FlashAboutToChange() { view.FlashAboutToChange(); }
+bool UpdateRun::FlashAboutToChange() {
+    if (!view.FlashAboutToChange()) {
+        return false;
+    }
+    flashTouched = true;
+    return true;
+}
+
+bool UpdateRun::Abandoned() { return !flashTouched && view.StopRequested(); }
 
 void UpdateRun::PurgePort() { state.Purge(); }
 
 bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout,
                             int attempts) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (Abandoned()) {
+            return false;
+        }
         const Exchange exchange = state.ExchangeCommand(command, 1, static_cast<int>(replyTimeout.count()));
         if (exchange.result == ExchangeResult::Replied && exchange.reply[0] == reply) {
             return true;
@@ -103,9 +117,17 @@ void UpdateRun::Show(const UpdateMessages::Message& message) {
 void UpdateRun::Refuse(const UpdateMessages::Message& message) { Show(message); }
 
 void UpdateRun::Fail(const UpdateMessages::Message& message) {
+    if (Abandoned()) {
+        return Abandon();
+    }
     // The monitor stays stopped while the box is open.
     Show(message);
     ResumeMonitor();
+}
+
+void UpdateRun::Abandon() {
+    // The monitor stays stopped: whoever is ending would only stop it again,
+    // and in between it would poll the device.
 }
 
 void UpdateRun::Succeed(const char* completionText) {

@@ -36,8 +36,9 @@ public:
     // exeDirectory + "Firmware/" + the entry's text + extension.
     QString FirmwarePath(const QString& name, const char* extension) const;
 
-    // A firmware file read whole. opened is false when it could not be read;
-    // tooLarge when it is bigger than any firmware (nothing then is read).
+    // A firmware file read whole. opened is false when it could not be read
+    // or is no regular file (a named pipe, a device node, a folder); tooLarge
+    // when it is bigger than any firmware (nothing then is read).
     struct FileContents {
         bool opened = false;
         bool tooLarge = false;
@@ -47,11 +48,13 @@ public:
 
     void StopMonitor();
     void ResumeMonitor();
-    // Tells the view that the next step changes the device's flash.
-    void FlashAboutToChange();
+    // Tells the view that the next step changes the device's flash. False
+    // when the front end is ending: the protocol then abandons the update.
+    [[nodiscard]] bool FlashAboutToChange();
     void PurgePort();
     // The command byte and its one-byte reply, tried up to attempts times
-    // without a pause.
+    // without a pause; before the flash is touched, no further attempt once
+    // the front end is ending.
     bool CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout, int attempts);
     // The erase of the block protocol: the command's echo, then its one-byte
     // answer within a limit long enough for the flash to be wiped.
@@ -71,10 +74,14 @@ public:
     void Refuse(const UpdateMessages::Message& message);
     void Fail(const UpdateMessages::Message& message);
     void Succeed(const char* completionText);
+    // The front end is ending before the flash was touched: nothing more is
+    // sent or shown, and the monitor is left stopped.
+    void Abandon();
     // The last check of every protocol, then Succeed or Fail.
     void Finish(const char* completionText);
 
 private:
+    bool Abandoned();
     void ShowProgress(std::uint32_t size, const char16_t* progressText);
     void Show(const UpdateMessages::Message& message);
 
@@ -82,4 +89,5 @@ private:
     ConnectionMonitor& monitor;
     UpdateView& view;
     std::chrono::milliseconds completionPause;
+    bool flashTouched = false;
 };

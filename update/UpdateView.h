@@ -35,12 +35,19 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     virtual void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) = 0;
 
-    // Notices for a front end that shows more than the status line; the
-    // window needs neither.
+    // The flash span, for a front end that has to keep a closing or a
+    // signal from cutting a write.
     // The protocol is about to change the device's flash (the erase, or the
     // step that starts the Program Card's loader): from here on a failure
-    // leaves the device half-written and only a new write mends it.
-    virtual void FlashAboutToChange() {}
+    // leaves the device half-written and only a new write mends it. False
+    // when the front end is already ending: the update then stops before
+    // the flash is touched.
+    virtual bool FlashAboutToChange() { return true; }
+    // True once the front end is ending: an update that has not yet touched
+    // the flash sends nothing more and shows nothing.
+    virtual bool StopRequested() { return false; }
+    // The update has ended, whatever its outcome (the last call of a run).
+    virtual void UpdateEnded() {}
     // After each acknowledged packet, with the run's byte counts.
     virtual void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {
         static_cast<void>(sentBytes);

@@ -4,6 +4,8 @@
 #include "UpdateProtocols.h"
 #include "UpdateRun.h"
 
+#include <system_error>
+
 UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType) {
     switch (mode) {
     case DeviceMode::ProgramCard:
@@ -17,8 +19,9 @@ UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType) 
 }
 
 UpdateWorker::UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                           std::chrono::milliseconds completionPause)
-    : state(state), monitor(monitor), view(view), completionPause(completionPause) {}
+                           std::chrono::milliseconds completionPause, ThreadStarter startThread)
+    : state(state), monitor(monitor), view(view), completionPause(completionPause),
+      startThread(std::move(startThread)) {}
 
 UpdateWorker::~UpdateWorker() { WaitUntilEnded(); }
 
@@ -32,10 +35,16 @@ bool UpdateWorker::StartUpdate() {
     if (updateThread.joinable()) {
         updateThread.join();
     }
-    updateThread = std::thread([this] {
-        RunUpdate(state, monitor, view, completionPause);
+    try {
+        updateThread = startThread([this] {
+            RunUpdate(state, monitor, view, completionPause);
+            state.updateIdle = 1;
+        });
+    } catch (const std::system_error&) {
+        // No update runs: nothing was sent and the monitor was never stopped.
         state.updateIdle = 1;
-    });
+        return false;
+    }
     return true;
 }
 
@@ -62,4 +71,5 @@ void UpdateWorker::RunUpdate(LinkState& state, ConnectionMonitor& monitor, Updat
     case UpdateProtocol::None:
         break;
     }
+    view.UpdateEnded();
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -24,14 +25,21 @@ UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType);
 // given before the first byte and resumes it after the last.
 class UpdateWorker {
 public:
+    // Makes the thread that runs a body; std::thread's own by default. It may
+    // throw, as std::thread does when the system has no thread to give.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+    static std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
+
     UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                 std::chrono::milliseconds completionPause = std::chrono::milliseconds(2000));
+                 std::chrono::milliseconds completionPause = std::chrono::milliseconds(2000),
+                 ThreadStarter startThread = StartThread);
     ~UpdateWorker();
     UpdateWorker(const UpdateWorker&) = delete;
     UpdateWorker& operator=(const UpdateWorker&) = delete;
 
     // Starts a worker when none runs (updateIdle 1); a click while an update
-    // runs is ignored. True when one was started.
+    // runs is ignored. True when one was started; a thread that could not be
+    // made leaves updateIdle at 1, so the window stays usable.
     bool StartUpdate();
     // Waits, without a limit, for the last started worker to end.
     void WaitUntilEnded();
@@ -46,6 +54,7 @@ private:
     ConnectionMonitor& monitor;
     UpdateView& view;
     const std::chrono::milliseconds completionPause;
+    const ThreadStarter startThread;
     std::mutex threadLock;
     std::thread updateThread;
 };

@@ -712,6 +712,65 @@ private slots:
         dialog.Teardown();
     }
 
+    // A label that shows a value is heard by that value, and keeps being
+    // heard by it when it changes: no accessible name stands in its place.
+    void labelsAreHeardByTheirValues() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        const std::pair<ControlId, const char*> labels[] = {
+            {ControlId::VersionLabel, "versionLabel"},
+            {ControlId::ProgramCardStateLabel, "programCardStateLabel"},
+            {ControlId::EscModelLabel, "escModelLabel"},
+            {ControlId::EscStateLabel, "escStateLabel"},
+            {ControlId::StatusLabel, "statusLabel"},
+        };
+        for (const auto& [id, name] : labels) {
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Find<QWidget>(dialog, name));
+            QVERIFY(heard);
+            QCOMPARE(heard->text(QAccessible::Name), Find<QLabel>(dialog, name)->text());
+            const QString value = QStringLiteral("Value of %1").arg(name);
+            dialog.SetControlText(id, value);
+            QCOMPARE(heard->text(QAccessible::Name), value);
+        }
+        dialog.Teardown();
+    }
+
+    // Tab onto a picture button draws the focus ring on it; the same button
+    // without the focus, or focused by a click, shows no ring.
+    void keyboardFocusShowsOnThePictureButtons() {
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QVERIFY(dialog.OnInitDialog());
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const std::pair<const char*, const char*> listAndButton[] = {
+            {"programCardFirmwareCombo", "programCardSaveButton"},
+            {"escModelCombo", "escModelSelectButton"},
+            {"escFirmwareCombo", "escFirmwareSaveButton"},
+        };
+        for (const auto& [listName, buttonName] : listAndButton) {
+            auto* list = Find<QWidget>(dialog, listName);
+            auto* button = Find<QPushButton>(dialog, buttonName);
+            list->setFocus(Qt::MouseFocusReason);
+            const QImage idle = button->grab().toImage();
+            const QPoint onRing(idle.width() / 2, 2 * idle.height() / button->height());
+            QVERIFY(idle.pixelColor(onRing) != WindowLook::FocusRing);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(button->hasFocus(), buttonName);
+            QCOMPARE(button->grab().toImage().pixelColor(onRing), WindowLook::FocusRing);
+
+            list->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(button->grab().toImage(), idle);
+            button->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(button->grab().toImage(), idle);
+        }
+        dialog.Teardown();
+    }
+
     // ---- About box ----
 
     void aboutBoxShowsTheCatalogueVersion_data() {
@@ -744,7 +803,9 @@ private slots:
             seen << box->windowTitle();
             for (const char* name : {"programLine", "secondLine", "databaseCaption", "catalogueVersionLabel"}) {
                 auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
-                seen << (label ? label->text() : QStringLiteral("<missing %1>").arg(name));
+                // What a screen reader hears.
+                QAccessibleInterface* heard = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+                seen << (heard ? heard->text(QAccessible::Name) : QStringLiteral("<missing %1>").arg(name));
                 // Read whole, not cut by its place.
                 if (label) {
                     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());

@@ -1,6 +1,7 @@
 #include "CxSkinButton.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +44,17 @@ struct Stage {
     CxSkinButton* button = nullptr;
     QPushButton* other = nullptr;
 };
+
+// Every colour an image holds.
+QSet<QRgb> Colours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixelColor(x, y).rgb());
+        }
+    }
+    return colours;
+}
 
 } // namespace
 
@@ -190,15 +202,42 @@ private slots:
         QCOMPARE(stage.Shown(), DisabledColour);
     }
 
-    // Keyboard focus changes nothing in the look: no focus rectangle.
-    void focusDrawsNothing() {
+    // Focus reached with Tab or Backtab shows a ring; focus taken by a click
+    // shows nothing, and a click hides the ring. Real key and mouse events,
+    // read back in pixels.
+    void focusRingOnlyForTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+    }
+    void focusRingOnlyForTheKeyboard() {
+        QFETCH(int, key);
         Stage stage;
         QVERIFY(stage.Ready());
-        stage.other->setFocus();
-        const QImage without = stage.button->grab().toImage();
-        stage.button->setFocus(Qt::TabFocusReason);
+        const QColor ring(255, 226, 40);
+        stage.button->SetFocusRingColour(ring);
+        stage.other->setFocus(Qt::MouseFocusReason);
+        const QImage idle = stage.button->grab().toImage();
+        QCOMPARE(idle.pixelColor(46, 2), idle.pixelColor(46, 16)); // one picture, nothing on it
+
+        QTest::keyClick(stage.other, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(stage.button->hasFocus());
-        QCOMPARE(stage.button->grab().toImage(), without);
+        const QImage focused = stage.button->grab().toImage();
+        // On the ring, midway along the top edge; inside it the picture.
+        QCOMPARE(focused.pixelColor(46, 2), ring);
+        QCOMPARE(focused.pixelColor(46, 16), idle.pixelColor(46, 16));
+
+        // A click hides it: after the release the whole face is the normal
+        // picture, focus or not.
+        QTest::mouseClick(stage.button, Qt::LeftButton, {}, stage.Inside());
+        QVERIFY(stage.button->hasFocus());
+        QCOMPARE(Colours(stage.button->grab().toImage()), QSet<QRgb>{NormalColour.rgb()});
+
+        // Focus taken by a click never shows it.
+        stage.other->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(stage.button, Qt::LeftButton, {}, stage.Inside());
+        QVERIFY(stage.button->hasFocus());
+        QCOMPARE(Colours(stage.button->grab().toImage()), QSet<QRgb>{NormalColour.rgb()});
     }
 };
 

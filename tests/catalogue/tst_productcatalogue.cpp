@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using Bytes = QList<int>;
 
 namespace {
@@ -403,6 +405,9 @@ void ProductCatalogueTest::openReportsMissingAndUnopenable_data() {
     QTest::newRow("no file") << "" << int(CatalogueOpenResult::FileMissing);
     QTest::newRow("dangling link") << "link" << int(CatalogueOpenResult::FileMissing);
     QTest::newRow("folder of that name") << "folder" << int(CatalogueOpenResult::OpenFailed);
+    // Its open and its first read would wait for a writer for good.
+    QTest::newRow("named pipe of that name") << "fifo" << int(CatalogueOpenResult::OpenFailed);
+    QTest::newRow("device node of that name") << "device" << int(CatalogueOpenResult::OpenFailed);
 }
 
 void ProductCatalogueTest::openReportsMissingAndUnopenable() {
@@ -416,6 +421,10 @@ void ProductCatalogueTest::openReportsMissingAndUnopenable() {
         QVERIFY(QDir().mkdir(path));
     } else if (entry == "link") {
         QVERIFY(QFile::link(folder.filePath("gone.db"), path));
+    } else if (entry == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (entry == "device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
     }
 
     ProductCatalogue catalogue;

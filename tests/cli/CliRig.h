@@ -64,7 +64,8 @@ public:
         }
     }
 
-    void Interrupt() { ::kill(static_cast<pid_t>(process.processId()), SIGINT); }
+    void Interrupt() { Signal(SIGINT); }
+    void Signal(int number) { ::kill(static_cast<pid_t>(process.processId()), number); }
     bool Running() { return process.state() == QProcess::Running; }
 
     Finished Wait(int limitMs = 60000) {

@@ -16,6 +16,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 using namespace std::chrono_literals;
 using namespace cli_rig;
 using Kind = devicesim::SimulatedDevice::Kind;
@@ -257,6 +259,11 @@ private slots:
         QTest::newRow("card image with a broken record")
             << int(Kind::ProgramCard) << "DemoCard1_V1_1" << "DemoCard1_V1_1.xup" << QByteArray("0005AABB\n")
             << "Update Error: Update file format error!";
+        QTest::newRow("empty card image") << int(Kind::ProgramCard) << "DemoCard1_V1_1" << "DemoCard1_V1_1.xup"
+                                          << QByteArray() << "Update Error: Update file format error!";
+        QTest::newRow("card image of a line break") << int(Kind::ProgramCard) << "DemoCard1_V1_1"
+                                                    << "DemoCard1_V1_1.xup" << QByteArray("\n")
+                                                    << "Update Error: Update file format error!";
     }
 
     void refusedFileSendsNothing() {
@@ -280,6 +287,72 @@ private slots:
         QVERIFY(run.out.isEmpty());
         // Not even the handshake's first step.
         QCOMPARE(link.device.CommandCount(0xD6), 0);
+        QVERIFY(link.device.ReceivedPacketAttempts().empty());
+    }
+
+    // A named pipe in place of the firmware file: its open would wait for a
+    // writer for good; it is refused as unreadable, and nothing is sent.
+    void namedPipeInPlaceOfTheFile_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("ESC") << int(Kind::Esc) << "DemoEsc45A_V1_1" << "DemoEsc45A_V1_1.zvc";
+        QTest::newRow("Program Card") << int(Kind::ProgramCard) << "DemoCard1_V1_1" << "DemoCard1_V1_1.xup";
+    }
+
+    void namedPipeInPlaceOfTheFile() {
+        QFETCH(int, kind);
+        QFETCH(QString, firmware);
+        QFETCH(QString, fileName);
+        CatalogueCopy catalogue;
+        QCOMPARE(::mkfifo(QFile::encodeName(catalogue.Path() + "/Firmware/" + fileName).constData(), 0600), 0);
+        SimulatedLink link(static_cast<Kind>(kind), kind == int(Kind::Esc) ? Esc45 : Card1);
+
+        const Finished run = CliProcess({"write", "--device", kind == int(Kind::Esc) ? "esc" : "card", "--port",
+                                         link.Port(), "--catalogue", catalogue.Path(), "--firmware", firmware})
+                                 .Wait(20000);
+
+        QVERIFY2(run.ended && run.exitCode == 5, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains("Read File Error!\n"), qPrintable(run.err));
+        QCOMPARE(link.device.CommandCount(0xD6), 0);
+    }
+
+    // The step that starts changing the flash goes unanswered: the ESC's
+    // erase, the card's 0xD7 that starts its loader. The device may already
+    // hold no runnable firmware, so this is a half-written device (6), not a
+    // device that did not answer (4).
+    void flashStepUnanswered_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<DeviceBytes>("identification");
+        QTest::addColumn<int>("loader");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ESC colon records, erase") << int(Kind::Esc) << Esc45 << int(Loader::Records)
+                                                  << "DemoEsc45A_V1_1" << 0x31 << "Update Error: TX=0x31, TX Timeover!";
+        QTest::newRow("ESC 24-byte blocks, erase") << int(Kind::Esc) << Esc120 << int(Loader::Blocks)
+                                                   << "DemoEsc120A_V1_1" << 0x31 << "Flash erase timeout!";
+        QTest::newRow("Program Card, 0xD7") << int(Kind::ProgramCard) << Card1 << int(Loader::Records)
+                                            << "DemoCard1_V2_0" << 0xD7 << "Update Error: TX=0xd7, TX Timeover!";
+    }
+
+    void flashStepUnanswered() {
+        QFETCH(int, kind);
+        QFETCH(DeviceBytes, identification);
+        QFETCH(int, loader);
+        QFETCH(QString, firmware);
+        QFETCH(int, command);
+        QFETCH(QString, message);
+        SimulatedLink link(static_cast<Kind>(kind), identification, static_cast<Loader>(loader));
+        link.device.SetHandshakeAnswer(static_cast<std::uint8_t>(command), std::nullopt);
+
+        const Finished run = RunCli(Arguments("write", static_cast<Kind>(kind), link.Port(), {"--firmware", firmware}));
+
+        QVERIFY2(run.ended && run.exitCode == 6, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains(message + "\n"), qPrintable(run.err));
+        QVERIFY2(run.err.contains("half-written: write it again"), qPrintable(run.err));
+        QVERIFY(!run.err.contains("Nothing was written"));
+        QVERIFY(run.out.isEmpty());
         QVERIFY(link.device.ReceivedPacketAttempts().empty());
     }
 
@@ -493,6 +566,89 @@ private slots:
         QVERIFY(run.err.contains("Stopped during the transfer: the device is half-written"));
         QVERIFY(!run.out.contains("Written"));
         QVERIFY(link.device.AcceptedPackets().size() < file.size());
+    }
+
+    // ---- The system's requests to end the program ----
+
+    // SIGTERM (logout, shutdown, kill) and SIGHUP (the terminal closed) end
+    // the program at once before the flash is touched: here while the card's
+    // first handshake step goes unanswered.
+    void endRequestBeforeTheFlashEndsAtOnce_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGTERM") << SIGTERM << 143;
+        QTest::newRow("SIGHUP") << SIGHUP << 129;
+    }
+
+    void endRequestBeforeTheFlashEndsAtOnce() {
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        SimulatedLink link(Kind::ProgramCard, Card1);
+        link.device.SetAnswer(0xD6, std::nullopt);
+        CliProcess cli(Arguments("write", Kind::ProgramCard, link.Port(), {"--firmware", "DemoCard1_V2_0"}));
+        QTRY_VERIFY_WITH_TIMEOUT(link.device.CommandCount(0xD6) >= 1, 15000);
+        cli.Signal(signal);
+        // Within the exchange in flight, not after the step's three attempts
+        // and the status 4 that would follow them.
+        const Finished run = cli.Wait(5000);
+        QVERIFY2(run.ended && run.exitCode == exitCode, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains("Ended on request: nothing was written"), qPrintable(run.err));
+        QVERIFY(!link.device.InLoader());
+    }
+
+    // During the transfer the write is finished first, then the program
+    // ends with the signal's status, having said what it wrote.
+    void endRequestDuringTheTransferFinishesFirst_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        for (const Kind kind : {Kind::Esc, Kind::ProgramCard}) {
+            const char* name = kind == Kind::Esc ? "ESC" : "Program Card";
+            QTest::addRow("%s, SIGTERM", name) << int(kind) << SIGTERM << 143;
+            QTest::addRow("%s, SIGHUP", name) << int(kind) << SIGHUP << 129;
+        }
+    }
+
+    void endRequestDuringTheTransferFinishesFirst() {
+        QFETCH(int, kind);
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        const bool esc = kind == int(Kind::Esc);
+        const QString firmware = esc ? "DemoEsc45A_V1_1" : "DemoCard1_V2_0";
+        const auto expected = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/" + firmware +
+                                                       (esc ? ".zvc" : ".xup")),
+                                              esc ? "records" : "xup");
+        QVERIFY(expected.size() > 9);
+        SimulatedLink link(static_cast<Kind>(kind), esc ? Esc45 : Card1);
+        link.cable.SetPaced(true);
+        CliProcess cli(Arguments("write", static_cast<Kind>(kind), link.Port(), {"--firmware", firmware}));
+        QVERIFY(link.device.WaitForPacketAttempts(expected.size() / 3, 30s));
+        cli.Signal(signal);
+        QVERIFY(link.device.WaitForPacketAttempts(expected.size() / 3 + 3, 30s)); // still writing
+        cli.Signal(signal);                                                       // a second changes nothing
+
+        const Finished run = cli.Wait();
+
+        QVERIFY2(run.ended && run.exitCode == exitCode, qPrintable(Explain(run)));
+        QVERIFY(link.device.AcceptedPackets() == expected);
+        QVERIFY2(run.err.contains("the transfer is finished first"), qPrintable(run.err));
+        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), QStringList{"Written: " + firmware});
+    }
+
+    // A reader of the output that stops early (a log pipe that closes,
+    // `| head`) costs the output, not the write.
+    void closedOutputNeverCutsTheTransfer() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        link.cable.SetPaced(true);
+        QProcess shell;
+        shell.setProcessEnvironment(CleanEnvironment());
+        shell.start("bash", QStringList{"-c", "\"$@\" 2>&1 | head -n 3 >/dev/null; exit ${PIPESTATUS[0]}", "run", Program()} +
+                                Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.exitCode(), 0);
+        const auto expected = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
+        QVERIFY(link.device.AcceptedPackets() == expected);
     }
 };
 

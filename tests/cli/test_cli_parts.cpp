@@ -149,7 +149,7 @@ private slots:
         const ParsedCommandLine parsed = ParseCommandLine(arguments);
         QVERIFY(!parsed.options);
         QVERIFY(parsed.help.startsWith(usage));
-        for (const char* code : {"  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  130"}) {
+        for (const char* code : {"  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  6 ", "  129", "  130", "  143"}) {
             QVERIFY2(parsed.help.contains(QLatin1String(code)), code);
         }
     }
@@ -281,6 +281,43 @@ private slots:
         const QString said = captured.Messages();
         QCOMPARE(said.count("Press Ctrl-C again within 3 s"), warnings);
         QCOMPARE(said.contains("the device is half-written and needs a new write"), ends);
+    }
+
+    // A request from the system (SIGTERM, SIGHUP) ends the program at once
+    // outside the transfer; during it, however often it comes, only once the
+    // transfer has ended and its outcome has been told.
+    void endRequestWaitsForTheTransfer_data() {
+        QTest::addColumn<QString>("when"); // "before", "during", "after"
+        QTest::addColumn<int>("code");
+        for (const ExitCode code : {ExitCode::Terminated, ExitCode::HungUp}) {
+            const char* name = code == ExitCode::Terminated ? "SIGTERM" : "SIGHUP";
+            QTest::addRow("%s before the transfer", name) << "before" << int(code);
+            QTest::addRow("%s during the transfer", name) << "during" << int(code);
+            QTest::addRow("%s after the transfer", name) << "after" << int(code);
+        }
+    }
+
+    void endRequestWaitsForTheTransfer() {
+        QFETCH(QString, when);
+        QFETCH(int, code);
+        CapturedOutput captured;
+        std::vector<ExitCode> ended;
+        TransferGuard guard(captured.output, [&](ExitCode status) { ended.push_back(status); });
+        if (when != "before") {
+            guard.EnterTransfer();
+        }
+        if (when == "after") {
+            guard.LeaveTransfer();
+        }
+        guard.OnEndRequest(ExitCode(code));
+        if (when == "during") {
+            guard.OnEndRequest(ExitCode(code)); // a second one changes nothing
+            QVERIFY(ended.empty());
+            QVERIFY(captured.Messages().contains("the transfer is finished first"));
+            guard.LeaveTransfer();
+        }
+        QCOMPARE(ended, std::vector<ExitCode>{ExitCode(code)});
+        QCOMPARE(captured.Messages().contains("nothing was written"), when == "before");
     }
 
     // While a press ends the program, the update may not start changing the

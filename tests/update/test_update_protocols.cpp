@@ -6,6 +6,11 @@
 #include <QDirIterator>
 #include <QTest>
 
+#include <system_error>
+
+#include <sys/stat.h>
+#include <thread>
+
 using devicesim::Reply;
 using devicesim::SimulatedDevice;
 using Fault = devicesim::SimulatedDevice::PacketFault;
@@ -171,19 +176,9 @@ private slots:
 
     // An empty Program Card image is valid: both handshake steps run, nothing
     // is sent, and the update completes.
-    void emptyProgramCardImageCompletes() {
-        UpdateRig rig(UpdateRig::Kind::ProgramCard);
-        rig.Offer(Card.fileName, "\n");
-        rig.Run();
-        QVERIFY(rig.view.boxes.empty());
-        QCOMPARE(rig.view.statuses, QStringList{CardComplete});
-        QCOMPARE(rig.device.CommandCount(0xD6), 1);
-        QVERIFY(rig.device.ReceivedPacketAttempts().empty());
-    }
-
     void refusesBeforeTouchingTheDevice_data() {
         QTest::addColumn<int>("protocol");
-        QTest::addColumn<QString>("arrange"); // "", "state1", "noselection", "missing", "directory"
+        QTest::addColumn<QString>("arrange"); // "", "state1", "noselection", "missing", "directory", "fifo"
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("caption");
@@ -207,6 +202,13 @@ private slots:
                 << protocol << "missing" << good << QStringLiteral("The firmware file does not exist!") << own;
         }
         QTest::newRow("card: unreadable") << 0 << "directory" << QByteArray() << QStringLiteral("Read File Error!") << own;
+        // A named pipe's open would wait for a writer that never comes.
+        QTest::newRow("card: a named pipe") << 0 << "fifo" << QByteArray() << QStringLiteral("Read File Error!") << own;
+        QTest::newRow("records: a named pipe") << 1 << "fifo" << QByteArray() << QStringLiteral("Read File Error!") << own;
+        QTest::newRow("blocks: a named pipe")
+            << 2 << "fifo" << QByteArray() << QStringLiteral("Failed to open the firmware file!") << application;
+        QTest::newRow("records: a device node")
+            << 1 << "device" << QByteArray() << QStringLiteral("Read File Error!") << own;
         QTest::newRow("card: lower-case digits") << 0 << "" << goodXup.toLower() << format << own;
         QTest::newRow("card: odd digits then CR LF") << 0 << "" << goodXup + "7\r\n" << format << own;
         QTest::newRow("card: digits over two lines") << 0 << "" << goodXup.left(6) + "\n" + goodXup.mid(6) << format << own;
@@ -219,6 +221,10 @@ private slots:
             tooLarge += XupRecords({253});
         }
         QTest::newRow("card: image over 131072 bytes") << 0 << "" << tooLarge << format << own;
+        // No record: the card would be left in its loader with nothing written.
+        QTest::newRow("card: empty file") << 0 << "" << QByteArray() << format << own;
+        QTest::newRow("card: a line break only") << 0 << "" << QByteArray("\n") << format << own;
+        QTest::newRow("card: CR LF only") << 0 << "" << QByteArray("\r\n") << format << own;
 
         const QString empty = QStringLiteral("The file is empty!");
         QTest::newRow("records: unreadable") << 1 << "directory" << QByteArray() << QStringLiteral("Read File Error!") << own;
@@ -258,6 +264,15 @@ private slots:
         } else if (arrange == QLatin1String("directory")) {
             QFile::remove(rig.folder.path() + QStringLiteral("/Firmware/") + offered.fileName);
             QDir(rig.folder.path() + QStringLiteral("/Firmware")).mkdir(offered.fileName);
+        } else if (arrange == QLatin1String("fifo")) {
+            const QString path = rig.folder.path() + QStringLiteral("/Firmware/") + offered.fileName;
+            QFile::remove(path);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (arrange == QLatin1String("device")) {
+            // A device node reads as anything but a firmware file.
+            const QString path = rig.folder.path() + QStringLiteral("/Firmware/") + offered.fileName;
+            QFile::remove(path);
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         }
         bool monitorRanDuringBox = false;
         rig.view.whileBoxOpen = [&] { monitorRanDuringBox = rig.monitor->HasThread(); };
@@ -472,6 +487,32 @@ private slots:
         rig.Run();
         QVERIFY(rig.view.boxes.empty());
         QCOMPARE(rig.device.AcceptedPackets(), LinePackets(lines));
+    }
+
+    // A thread the system cannot give leaves no update marked as running:
+    // the next SAVE starts one.
+    void failedThreadStartLeavesTheWorkerIdle() {
+        UpdateRig rig(UpdateRig::Kind::Esc);
+        rig.Offer(EscRecords.fileName, HexLine(16) + "\n" + HexLine(0, 0, 1) + "\n");
+        bool refuse = true;
+        UpdateWorker worker(rig.state, *rig.monitor, rig.view, std::chrono::milliseconds(0),
+                            [&refuse](std::function<void()> body) {
+                                if (refuse) {
+                                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                                }
+                                return std::thread(std::move(body));
+                            });
+
+        QVERIFY(!worker.StartUpdate());
+        QCOMPARE(rig.state.updateIdle.load(), 1);
+        QCOMPARE(rig.device.CommandCount(0xD6), 0);
+
+        refuse = false;
+        QVERIFY(worker.StartUpdate());
+        worker.WaitUntilEnded();
+        QCOMPARE(rig.state.updateIdle.load(), 1);
+        QVERIFY(rig.view.boxes.empty());
+        QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(2));
     }
 
     void noDeviceChosenRunsNothing() {

@@ -12,11 +12,14 @@
 #include "DeviceSimulator.h"
 #include "PortSource.h"
 #include "SimulatedDevice.h"
+#include "StopSignals.h"
 
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
+    // Before any thread, as the program does.
+    StopSignals stopSignals;
     bool escBlocks = false;
     for (int i = 1; i < argc; ++i) {
         escBlocks = escBlocks || std::strcmp(argv[i], "--esc-blocks") == 0;
@@ -41,5 +44,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     FixedPortSource ports({cable.PortEntry()});
-    return app.InitInstance(ports);
+    return app.InitInstance(ports, stopSignals);
 }

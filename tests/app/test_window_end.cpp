@@ -1,0 +1,249 @@
+// The window's end against a firmware write: its close button and the
+// system's requests to end the program (SIGTERM, SIGHUP). Before the device's
+// flash is touched they end the update and the window at once and cleanly;
+// while the flash is written the write is finished first.
+#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "DemoDevices.h"
+#include "DeviceSimulator.h"
+#include "PortSource.h"
+#include "SimulatedDevice.h"
+#include "StopSignals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <unistd.h>
+
+using devicesim::SimulatedDevice;
+
+namespace {
+
+const QString ProgramFolder = QStringLiteral(ZUDA_RUNTIME_DIR "/");
+
+// The demo's cable with a Program Card and an ESC behind it, and the window
+// on it with one device chosen and its firmware selected.
+struct WindowOnDevice {
+    WindowOnDevice(bool programCard, StopSignals& stopSignals)
+        : esc(SimulatedDevice::Kind::Esc), card(SimulatedDevice::Kind::ProgramCard), programCard(programCard),
+          dialog(ports, ProgramFolder), endRequests(stopSignals, [this] { dialog.EndBySystem(); }) {
+        devicesim::demo::BecomeDemoEsc(esc, false);
+        card.SetIdentification(devicesim::demo::ProgramCard1);
+        cable.SetResponder(devicesim::MakeSharedLineResponder(card, esc));
+        ports.SetEntries({cable.PortEntry()});
+    }
+
+    SimulatedDevice& Device() { return programCard ? card : esc; }
+    QString FileName() const { return programCard ? "DemoCard1_V1_1" : "DemoEsc45A_V1_1"; }
+
+    // Starts the window, identifies the device and selects the firmware.
+    bool Identified() {
+        if (!dialog.OnInitDialog()) {
+            return false;
+        }
+        dialog.show();
+        dialog.MenuAction(programCard ? CommandId::DeviceProgramCard : CommandId::DeviceEsc)->trigger();
+        auto* list =
+            dialog.findChild<QComboBox*>(programCard ? "programCardFirmwareCombo" : "escFirmwareCombo");
+        const LinkState& state = dialog.Logic().State();
+        QElapsedTimer waited;
+        waited.start();
+        while (state.connectionState != ConnectionState::Device || list->findText(FileName()) < 0) {
+            if (waited.elapsed() > 10000) {
+                return false;
+            }
+            QTest::qWait(20);
+        }
+        list->setCurrentIndex(list->findText(FileName()));
+        return true;
+    }
+    void Save() {
+        dialog.findChild<QPushButton*>(programCard ? "programCardSaveButton" : "escFirmwareSaveButton")
+            ->click();
+    }
+    QString Status() { return dialog.findChild<QLabel*>("statusLabel")->text(); }
+
+    devicesim::DeviceSimulator cable;
+    SimulatedDevice esc;
+    SimulatedDevice card;
+    bool programCard;
+    FixedPortSource ports;
+    CZelvonarRirovaTARVOUSBLinkDlg dialog;
+    StopSignalWatch endRequests;
+};
+
+std::size_t RecordLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    std::size_t lines = 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        lines += line.trimmed().isEmpty() ? 0 : 1;
+    }
+    return lines;
+}
+
+QString OpenBoxes() {
+    QString texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            texts += QStringLiteral(" [box: %1]").arg(box->text());
+        }
+    }
+    return texts;
+}
+
+enum class Ending { CloseButton, Terminate, HangUp };
+
+void End(WindowOnDevice& window, Ending ending) {
+    switch (ending) {
+    case Ending::CloseButton:
+        window.dialog.close();
+        return;
+    case Ending::Terminate:
+        ::kill(::getpid(), SIGTERM);
+        return;
+    case Ending::HangUp:
+        ::kill(::getpid(), SIGHUP);
+        return;
+    }
+}
+
+void AddEndings() {
+    QTest::addColumn<int>("ending");
+    QTest::newRow("close button") << int(Ending::CloseButton);
+    QTest::newRow("SIGTERM") << int(Ending::Terminate);
+    QTest::newRow("SIGHUP") << int(Ending::HangUp);
+}
+
+} // namespace
+
+class TestWindowEnd : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestWindowEnd(StopSignals& stopSignals) : stopSignals(stopSignals) {}
+
+private slots:
+    // A handshake step that never answers holds the update before the flash:
+    // the window closes at once, nothing more is sent, the port is closed and
+    // no thread is left.
+    void beforeTheFlashTheWindowEndsAtOnce_data() { AddEndings(); }
+    void beforeTheFlashTheWindowEndsAtOnce() {
+        QFETCH(int, ending);
+        WindowOnDevice window(true, stopSignals);
+        QVERIFY(window.Identified());
+        window.card.SetAnswer(0xD6, std::nullopt);
+        window.Save();
+        QTRY_VERIFY_WITH_TIMEOUT(window.card.CommandCount(0xD6) >= 1, 5000);
+        // 0xD7 is also the card's identification query.
+        const int identificationQueries = window.card.CommandCount(0xD7);
+
+        End(window, Ending(ending));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.isVisible(), 500);
+        QElapsedTimer closing;
+        closing.start();
+        window.dialog.Teardown();
+        // At most the one exchange in flight is waited for.
+        QVERIFY2(closing.elapsed() < 2500, qPrintable(QString::number(closing.elapsed())));
+        QCOMPARE(window.card.CommandCount(0xD6), 1);                     // the attempt in flight, no other
+        QCOMPARE(window.card.CommandCount(0xD7), identificationQueries); // no loader start
+        QVERIFY(!window.card.InLoader());
+        QVERIFY(!window.dialog.Logic().UpdateRunning());
+        QVERIFY(!window.dialog.Logic().Monitor().HasThread());
+        QVERIFY(!window.dialog.Logic().State().IsPortOpen());
+        QVERIFY(window.card.ReceivedPacketAttempts().empty());
+    }
+
+    // Once the flash is being written: the close button is refused and the
+    // status line says why; a request from the system is held until the
+    // device is written, then the window ends. Either way the device ends
+    // up holding the whole file.
+    void duringTheFlashTheWriteIsFinished_data() { AddEndings(); }
+    void duringTheFlashTheWriteIsFinished() {
+        QFETCH(int, ending);
+        WindowOnDevice window(false, stopSignals);
+        window.cable.SetPaced(true);
+        QVERIFY(window.Identified());
+        const std::size_t lines = RecordLines(ProgramFolder + "Firmware/" + window.FileName() + ".zvc");
+        QVERIFY(lines > 30);
+        window.Save();
+        QTRY_VERIFY2_WITH_TIMEOUT(window.esc.ReceivedPacketAttempts().size() >= lines / 3,
+                                  qPrintable(window.Status() + OpenBoxes()), 30000);
+
+        End(window, Ending(ending));
+
+        QTest::qWait(100);
+        QVERIFY(window.dialog.isVisible());
+        QVERIFY(window.dialog.Logic().UpdateRunning());
+        QVERIFY2(window.Status().contains("The window can be closed once the firmware is written."),
+                 qPrintable(window.Status()));
+        if (Ending(ending) == Ending::CloseButton) {
+            QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.Logic().UpdateRunning(), 60000);
+            QVERIFY(window.dialog.isVisible()); // refused, not put off
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.isVisible(), 60000);
+        }
+        window.dialog.Teardown();
+        QCOMPARE(window.esc.AcceptedPackets().size(), lines);
+        QCOMPARE(window.esc.AcceptedPackets(), window.esc.ReceivedPacketAttempts());
+        QVERIFY(!window.dialog.Logic().Monitor().HasThread());
+    }
+
+    // A request from the system while the box of a failed write is open:
+    // nobody is there to answer it, so the box goes and the window ends.
+    void endRequestWhileTheFailureBoxIsOpen_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void endRequestWhileTheFailureBoxIsOpen() {
+        QFETCH(int, signal);
+        WindowOnDevice window(false, stopSignals);
+        QVERIFY(window.Identified());
+        window.esc.SetPacketFault(3, {SimulatedDevice::PacketFault::What::WrongAck, 4});
+        // The box runs its own event loop: the signal is sent from a timer
+        // that sees it open.
+        bool sent = false;
+        bool updateRanWhileBoxOpen = false;
+        QTimer boxWatch;
+        connect(&boxWatch, &QTimer::timeout, [&] {
+            if (!sent && !OpenBoxes().isEmpty()) {
+                sent = true;
+                updateRanWhileBoxOpen = window.dialog.Logic().UpdateRunning();
+                ::kill(::getpid(), signal);
+            }
+        });
+        boxWatch.start(20);
+        window.Save();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.isVisible(), 30000);
+        QVERIFY(sent);
+        QVERIFY(updateRanWhileBoxOpen);
+        QVERIFY(OpenBoxes().isEmpty());
+        window.dialog.Teardown();
+        QVERIFY(!window.dialog.Logic().UpdateRunning());
+        QVERIFY(!window.dialog.Logic().Monitor().HasThread());
+    }
+
+private:
+    StopSignals& stopSignals;
+};
+
+int main(int argc, char** argv) {
+    // Before any thread, as the program does.
+    StopSignals stopSignals;
+    QApplication app(argc, argv);
+    TestWindowEnd test(stopSignals);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_end.moc"
