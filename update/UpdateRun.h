@@ -50,8 +50,8 @@ public:
     // Tells the view that the next step changes the device's flash.
     void FlashAboutToChange();
     void PurgePort();
-    // The command byte and its one-byte reply, tried up to attempts times
-    // without a pause.
+    // The command byte and its one-byte reply, tried up to attempts times;
+    // before each repeated attempt the line falls quiet.
     bool CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout, int attempts);
     // The erase of the block protocol: the command's echo, then its one-byte
     // answer within a limit long enough for the flash to be wiped.
