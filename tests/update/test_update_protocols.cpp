@@ -469,7 +469,8 @@ private slots:
                 }
                 std::this_thread::sleep_for(5ms);
             }
-            std::this_thread::sleep_for(UpdateRun::CompletionPause - 500ms);
+            // Well into the two seconds, whatever the program's constant says.
+            std::this_thread::sleep_for(1500ms);
             monitorRanInThePause = rig.monitor->HasThread();
         });
 
