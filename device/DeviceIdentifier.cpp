@@ -37,6 +37,8 @@ bool IdentifyDevice(LinkState& state, ProductCatalogue& catalogue) {
     Exchange exchange = state.ExchangeCommand(Identify, IdentifyReplyLength, IdentifyTimeoutMs);
     if (exchange.result != ExchangeResult::Replied) {
         // The eighth byte of a short reply is whatever rxBuffer held there.
+        // What is late of the first answer must not start the second.
+        state.AwaitQuietLine();
         exchange = state.ExchangeCommand(Identify, IdentifyRetryReplyLength, IdentifyTimeoutMs);
         if (exchange.result != ExchangeResult::Replied) {
             return false;

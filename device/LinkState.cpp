@@ -28,17 +28,31 @@ Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLeng
     return exchange;
 }
 
+void LinkState::AwaitQuietLine() {
+    std::lock_guard lock(portLock);
+    serialPort.AwaitQuiet(static_cast<int>(QuietBeforeRepeat.count()), static_cast<int>(QuietWaitLimit.count()));
+}
+
 PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule) {
     if (packet.empty() || packet.size() > CSerialPort::MaxTransfer) {
         return PacketResult::TransferError;
     }
-    const std::size_t count = packet.size();
-    std::array<std::uint8_t, CSerialPort::MaxTransfer> echo{};
     for (int attempt = 0; attempt < rule.attempts; ++attempt) {
         std::lock_guard lock(portLock);
-        if (!serialPort.Write(packet.data(), count) ||
-            !serialPort.Read(echo.data(), count, static_cast<int>(rule.echoTimeout.count()))) {
+        if (attempt > 0) {
+            serialPort.AwaitQuiet(static_cast<int>(QuietBeforeRepeat.count()),
+                                  static_cast<int>(QuietWaitLimit.count()));
+        }
+        if (!serialPort.Write(packet.data(), packet.size())) {
             return PacketResult::TransferError;
+        }
+        switch (serialPort.ReadEcho(packet, static_cast<int>(rule.echoTimeout.count()))) {
+        case CSerialPort::EchoResult::Missing:
+            return PacketResult::TransferError;
+        case CSerialPort::EchoResult::Mismatched:
+            continue; // the device got something else: it will refuse it
+        case CSerialPort::EchoResult::Matched:
+            break;
         }
         if (serialPort.Read(serialPort.rxBuffer.data(), 1, static_cast<int>(rule.ackTimeout.count())) &&
             serialPort.rxBuffer[0] == rule.acknowledgement) {

@@ -81,12 +81,26 @@ public:
     Identification ReadIdentification() const;
     void WriteIdentification(const Identification& results);
 
-    // Sends one command byte (purge, byte, echo within 500 ms) and reads
-    // replyLength bytes within replyTimeoutMs into the start of rxBuffer.
+    // Before an exchange or a packet is repeated, the line must have been
+    // quiet this long, so that a late answer to the failed attempt is not read
+    // as the answer to the next; a line that never falls quiet is given up on
+    // after QuietWaitLimit and the attempt goes ahead.
+    static constexpr std::chrono::milliseconds QuietBeforeRepeat{250};
+    static constexpr std::chrono::milliseconds QuietWaitLimit{2000};
+
+    // Sends one command byte (purge, byte, its echo found within 500 ms) and
+    // reads replyLength bytes within replyTimeoutMs into the start of rxBuffer.
+    // An echo that never matches the command is a failed exchange.
     Exchange ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, int replyTimeoutMs);
+    // Throws away what arrives until the line has been quiet for
+    // QuietBeforeRepeat: called before an exchange is repeated.
+    void AwaitQuietLine();
     // Sends a data packet by rule, each attempt one exchange under the port
-    // lock. The echo is read into a buffer of its own, so a repeated attempt
-    // sends the packet unchanged whatever the line did to the echo.
+    // lock. The echo is found among the bytes that arrive (a few stray bytes
+    // before it are skipped) and compared with the packet: a garbled echo is a
+    // failed attempt, a missing one a transfer error. Before a repeated attempt
+    // the line falls quiet. The packet itself is never written to, so a
+    // repeated attempt sends it unchanged.
     PacketResult SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule);
     // Throws away whatever is pending on the line; false when the port is not open.
     bool Purge();

@@ -1,5 +1,23 @@
 #include "CSerialPort.h"
 
+#include "EchoSearch.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Whole milliseconds until the deadline, rounded up; 0 once it has passed (a
+// read with no time left still takes what has already arrived).
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+} // namespace
+
 QString CSerialPort::DeviceNameFor(const QString& comName) {
     return QString::fromStdString(SerialLine::DeviceNameFor(comName.toStdString()));
 }
@@ -37,6 +55,25 @@ bool CSerialPort::Write(const std::uint8_t* source, std::size_t count) {
     return count == 0 || line.Write(source, count);
 }
 
+CSerialPort::EchoResult CSerialPort::ReadEcho(std::span<const std::uint8_t> sent, int timeoutMs) {
+    if (sent.size() > MaxTransfer || !line.IsOpen()) {
+        return EchoResult::Missing;
+    }
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    EchoSearch search(sent, MaxStrayBytes);
+    std::array<std::uint8_t, MaxTransfer + MaxStrayBytes> arrived{};
+    while (search.Result() == EchoSearch::Outcome::Searching) {
+        const std::size_t wanted = search.BytesWanted();
+        if (!line.Read(arrived.data(), wanted, MillisecondsLeft(deadline))) {
+            // As many bytes as the echo has came back, and none of them
+            // could be it: a garbled echo rather than a missing one.
+            return search.BytesSeen() >= sent.size() ? EchoResult::Mismatched : EchoResult::Missing;
+        }
+        search.Add({arrived.data(), wanted});
+    }
+    return search.Result() == EchoSearch::Outcome::Found ? EchoResult::Matched : EchoResult::Mismatched;
+}
+
 bool CSerialPort::SendCommand(std::uint8_t command) {
     if (!Purge()) {
         return false;
@@ -44,5 +81,28 @@ bool CSerialPort::SendCommand(std::uint8_t command) {
     if (!Write(&command, 1)) {
         return false;
     }
-    return Read(rxBuffer.data(), 1, EchoTimeoutMs);
+    if (ReadEcho({&command, 1}, EchoTimeoutMs) != EchoResult::Matched) {
+        return false;
+    }
+    rxBuffer[0] = command;
+    return true;
+}
+
+bool CSerialPort::AwaitQuiet(int quietMs, int limitMs) {
+    if (!line.IsOpen()) {
+        return false;
+    }
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        const int left = MillisecondsLeft(deadline);
+        if (left < quietMs) {
+            return false;
+        }
+        const Clock::time_point start = Clock::now();
+        std::uint8_t discarded = 0;
+        if (!line.Read(&discarded, 1, quietMs)) {
+            // A hang-up fails the read at once: that is no quiet line.
+            return Clock::now() - start >= std::chrono::milliseconds(quietMs);
+        }
+    }
 }

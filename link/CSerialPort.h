@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The link cable's serial port: exclusive, raw, 19200 baud 8N1. Every
@@ -20,6 +21,16 @@ public:
     static constexpr int EchoTimeoutMs = 500;
     // The most bytes one Read or Write moves: the protocols count in bytes.
     static constexpr std::size_t MaxTransfer = 255;
+    // How many bytes may stand before an echo and be skipped: a byte the
+    // bridge still held after the purge, or a short burst of noise.
+    static constexpr std::size_t MaxStrayBytes = 4;
+
+    // How the echo of bytes just written turned out.
+    enum class EchoResult {
+        Matched,    // found whole, after at most MaxStrayBytes other bytes
+        Mismatched, // bytes came back, but not what was sent
+        Missing,    // the echo did not come back whole within the limit
+    };
 
     CSerialPort() = default;
     ~CSerialPort() = default;
@@ -43,9 +54,19 @@ public:
     // True only when all count bytes were written; waits without a limit. A
     // count above MaxTransfer fails without touching the line.
     bool Write(const std::uint8_t* source, std::size_t count);
-    // Purge, the command byte, and its echo within EchoTimeoutMs into the start
-    // of rxBuffer. The echo's value is not compared with the command.
+    // Finds the echo of sent in what arrives within timeoutMs, skipping up to
+    // MaxStrayBytes bytes before it, and compares it with what was sent. It
+    // reads nothing beyond the echo, so the device's answer stays on the line.
+    EchoResult ReadEcho(std::span<const std::uint8_t> sent, int timeoutMs);
+    // Purge, the command byte, and its echo within EchoTimeoutMs (found as
+    // ReadEcho finds it) into the start of rxBuffer. False when the echo does
+    // not come or is not the command byte; rxBuffer is then left alone.
     bool SendCommand(std::uint8_t command);
+    // Reads and throws away whatever arrives until nothing has come for
+    // quietMs, or limitMs have passed. Before an attempt is repeated: a late
+    // answer to the last one must not pass for the answer to the next. False
+    // when the line did not fall quiet in time (or is gone).
+    bool AwaitQuiet(int quietMs, int limitMs);
 
     // The platform's name for a port: "/dev/" + comName on POSIX systems,
     // "\\.\" + comName on Windows, or comName itself when it already is a

@@ -71,6 +71,9 @@ bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chron
         if (Abandoned()) {
             return false;
         }
+        if (attempt > 0) {
+            state.AwaitQuietLine(); // a late answer to the last attempt is no answer to this one
+        }
         const Exchange exchange = state.ExchangeCommand(command, 1, static_cast<int>(replyTimeout.count()));
         if (exchange.result == ExchangeResult::Replied && exchange.reply[0] == reply) {
             return true;

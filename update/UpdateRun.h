@@ -52,9 +52,9 @@ public:
     // when the front end is ending: the protocol then abandons the update.
     [[nodiscard]] bool FlashAboutToChange();
     void PurgePort();
-    // The command byte and its one-byte reply, tried up to attempts times
-    // without a pause; before the flash is touched, no further attempt once
-    // the front end is ending.
+    // The command byte and its one-byte reply, tried up to attempts times;
+    // before each repeated attempt the line falls quiet. Before the flash is
+    // touched, no further attempt once the front end is ending.
     bool CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout, int attempts);
     // The erase of the block protocol: the command's echo, then its one-byte
     // answer within a limit long enough for the flash to be wiped.

@@ -63,6 +63,28 @@ private slots:
         QCOMPARE(rig.state.ReadIdentification().firmwareName, QStringLiteral("Sim ESC FW 1.2.0.5"));
     }
 
+    // The reply's 200 ms from both sides. A reply that comes too late is no
+    // answer to the second query either: the line falls quiet before it.
+    void replyTimeLimitFromBothSides_data() {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("identified");
+        QTest::addColumn<int>("queries");
+        QTest::newRow("after 120 ms") << 120 << true << 1;
+        QTest::newRow("after 280 ms") << 280 << false << 2;
+    }
+    void replyTimeLimitFromBothSides() {
+        QFETCH(int, delayMs);
+        QFETCH(bool, identified);
+        QFETCH(int, queries);
+        LinkRig rig;
+        QVERIFY(rig.StartIn(ConnectionState::Link));
+        const SimulatedDevice::Identification bytes = SimulatedDevice::DefaultEscIdentification;
+        rig.device.SetAnswer(0xD7, Reply{{bytes.begin(), bytes.end()}, std::chrono::milliseconds(delayMs)});
+        QCOMPARE(IdentifyDevice(rig.state, rig.catalogue), identified);
+        QCOMPARE(rig.device.CommandCount(0xD7), queries);
+        QCOMPARE(rig.state.ReadIdentification().hardwareModel, identified ? QStringLiteral("Sim ESC One") : QString());
+    }
+
     void unknownEscStillCountsAsIdentified() {
         LinkRig rig;
         QVERIFY(rig.StartIn(ConnectionState::Link));

@@ -432,6 +432,95 @@ private slots:
         ExpectNoThreadLeft(threadsBefore);
     }
 
+    // One stray byte on the line just ahead of an echo (a byte the bridge
+    // still held after the purge, or noise): before the poll's and the
+    // identification's echo, before each handshake step's, and before a
+    // packet's at the start and in the middle of the transfer. The stray byte
+    // is the most misleading one there is: the answer the command waits for,
+    // the acknowledgement, or the first byte of the packet itself. The device
+    // is still identified as what it is, and the write completes byte for byte.
+    void strayByteBeforeAnEcho_data() {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("command"); // -1: a packet
+        QTest::addColumn<int>("packet");  // which packet, for a packet
+        QTest::addColumn<int>("stray");   // -1: the packet's own first byte
+
+        for (Protocol protocol : {Protocol::ProgramCard, Protocol::EscRecords, Protocol::EscBlocks}) {
+            const char* name = ProtocolName(protocol);
+            const bool card = protocol == Protocol::ProgramCard;
+            const int middle = MakeFirmware(protocol).packets / 2;
+            if (card) {
+                QTest::addRow("%s: before the poll 0xD4", name) << int(protocol) << 0xD4 << 0 << 0xD6;
+                QTest::addRow("%s: before the identification 0xD7", name) << int(protocol) << 0xD7 << 0 << 0x50;
+                QTest::addRow("%s: before 0xD6", name) << int(protocol) << 0xD6 << 0 << 0xD7;
+                QTest::addRow("%s: before the second step 0xD7", name) << int(protocol) << 0xD7 << 1 << 0xD8;
+            } else {
+                QTest::addRow("%s: before the poll 0xD5", name) << int(protocol) << 0xD5 << 0 << 0x26;
+                QTest::addRow("%s: before the identification 0xD7", name) << int(protocol) << 0xD7 << 0 << 0x01;
+                QTest::addRow("%s: before 0xD6", name) << int(protocol) << 0xD6 << 0 << 0xD7;
+                QTest::addRow("%s: before 0x39", name) << int(protocol) << 0x39 << 0 << 0x61;
+                QTest::addRow("%s: before the erase 0x31", name) << int(protocol) << 0x31 << 0 << 0x01;
+            }
+            QTest::addRow("%s: before the first packet", name) << int(protocol) << -1 << 0 << (card ? 0x11 : 0x01);
+            QTest::addRow("%s: before a middle packet", name) << int(protocol) << -1 << middle << -1;
+        }
+    }
+    void strayByteBeforeAnEcho() {
+        QFETCH(int, protocol);
+        QFETCH(int, command);
+        QFETCH(int, packet);
+        QFETCH(int, stray);
+        FaultRig rig(static_cast<Protocol>(protocol));
+        QVERIFY(rig.catalogueReady && rig.fileReady);
+        const bool card = rig.protocol == Protocol::ProgramCard;
+        // The poll and the identification come before the update; the card's
+        // second step shares its byte with the identification, so it is
+        // armed (packet 1) once the device has been identified.
+        const bool beforeIdentification = command == 0xD4 || command == 0xD5 || (command == 0xD7 && packet == 0);
+        const auto arm = [&] {
+            if (command >= 0) {
+                rig.device.SetStrayBeforeEcho(std::uint8_t(command), std::uint8_t(stray));
+                return;
+            }
+            std::uint8_t byte = std::uint8_t(stray);
+            if (stray < 0) {
+                // A card record starts with its length's high byte, a colon
+                // record with ':', a block with its first data byte.
+                byte = card ? 0x00
+                            : rig.protocol == Protocol::EscRecords
+                                ? std::uint8_t(':')
+                                : std::uint8_t(rig.firmware.content[qsizetype(packet) * 24]);
+            }
+            rig.device.SetPacketFault(packet, {PacketFault::What::StrayByte, 1, byte});
+        };
+        if (beforeIdentification) {
+            arm();
+        }
+        StartAndIdentify(rig);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const Identification found = rig.logic->State().ReadIdentification();
+        QCOMPARE(found.hardwareModel, card ? QStringLiteral("Card Pro") : QStringLiteral("Zeta 120"));
+        QCOMPARE(found.firmwareName, card ? QStringLiteral("Card FW 1") : QStringLiteral("Zeta FW 2.0"));
+        if (!beforeIdentification) {
+            arm();
+        }
+        rig.view->ClearCalls();
+
+        rig.logic->OnCommand(rig.SaveButton());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.logic->UpdateRunning(), 30000);
+
+        QCOMPARE(rig.device.StrayBytesSent(), 1);
+        const auto boxes = rig.view->Boxes();
+        QVERIFY2(boxes.empty(), qPrintable(boxes.empty() ? QString() : boxes[0].text));
+        QVERIFY(rig.StatusTexts().contains(rig.CompletionText()));
+        QCOMPARE(rig.device.Flash(), rig.firmware.flash);
+        QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(rig.firmware.packets));
+        // Nothing was sent twice: the stray byte cost no attempt.
+        QCOMPARE(rig.device.ReceivedPacketAttempts().size(), std::size_t(rig.firmware.packets));
+    }
+
     // A catalogue that is missing, not a file, or present but unreadable. A
     // missing or unopenable one ends the start-up with one "Error" box and
     // nothing started; one that opens but cannot be read gives a window with

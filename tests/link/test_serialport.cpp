@@ -49,6 +49,7 @@ Q_DECLARE_METATYPE(Reply)
 Q_DECLARE_METATYPE(std::optional<Reply>)
 Q_DECLARE_METATYPE(std::size_t)
 Q_DECLARE_METATYPE(LinkErrorKind)
+Q_DECLARE_METATYPE(Bytes)
 
 class TestSerialPort : public QObject {
     Q_OBJECT
@@ -264,8 +265,9 @@ private slots:
         QVERIFY(!simulator->WaitForReceived(1, 100ms));
     }
 
-    // The echo only has to arrive; its value is not checked.
-    void sendCommandNeedsAnEcho_data() {
+    // The command's echo must come back within 500 ms and be the command: a
+    // device's answer in its place is no echo.
+    void sendCommandNeedsItsEcho_data() {
         QTest::addColumn<bool>("echo");
         QTest::addColumn<std::optional<Reply>>("answer");
         QTest::addColumn<bool>("succeeds");
@@ -273,14 +275,19 @@ private slots:
         QTest::newRow("echo") << true << std::optional(Answer({0x26})) << true << 0xD5;
         QTest::newRow("echo, device silent") << true << std::optional<Reply>() << true << 0xD5;
         QTest::newRow("no echo, device silent") << false << std::optional<Reply>() << false << 0xEE;
-        QTest::newRow("no echo, device answers") << false << std::optional(Answer({0x26})) << true << 0x26;
-        // Just inside and just outside the echo limit.
-        QTest::newRow("no echo, answer in time for the echo")
-            << false << std::optional(Answer({0x26}, EchoLimit - 100ms)) << true << 0x26;
-        QTest::newRow("no echo, answer too late")
-            << false << std::optional(Answer({0x26}, EchoLimit + 100ms)) << false << 0xEE;
+        QTest::newRow("no echo, device answers") << false << std::optional(Answer({0x26})) << false << 0xEE;
+        // Just inside and just outside the echo limit, on a slow cable.
+        Reply slow = Answer({0x26});
+        slow.echoDelay = EchoLimit - 150ms;
+        QTest::newRow("echo late but in time") << true << std::optional(slow) << true << 0xD5;
+        slow.echoDelay = EchoLimit + 150ms;
+        QTest::newRow("echo too late") << true << std::optional(slow) << false << 0xEE;
+        Reply garbled = Answer({0x26});
+        garbled.echo = Reply::Echo::Replaced;
+        garbled.echoByte = 0xD4;
+        QTest::newRow("echo garbled") << true << std::optional(garbled) << false << 0xEE;
     }
-    void sendCommandNeedsAnEcho() {
+    void sendCommandNeedsItsEcho() {
         QFETCH(bool, echo);
         QFETCH(std::optional<Reply>, answer);
         QFETCH(bool, succeeds);
@@ -297,6 +304,123 @@ private slots:
         // The command went out whether or not its echo came back.
         QVERIFY(simulator->WaitForReceived(1, 1s));
         QCOMPARE(simulator->Received(), Bytes{0xD5});
+    }
+
+    // Bytes that land just ahead of an echo (one the bridge still held after
+    // the purge, or noise) are skipped, a few of them; the answer after the
+    // echo is read as the answer, whatever the stray bytes were.
+    void sendCommandSkipsStrayBytesBeforeItsEcho_data() {
+        QTest::addColumn<Bytes>("stray");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("one stray byte") << Bytes{0x00} << true;
+        QTest::newRow("the answer's first byte ahead of the echo") << Bytes{0x01} << true;
+        QTest::newRow("as many as may be skipped")
+            << Bytes(CSerialPort::MaxStrayBytes, 0x55) << true;
+        QTest::newRow("one too many") << Bytes(CSerialPort::MaxStrayBytes + 1, 0x55) << false;
+    }
+    void sendCommandSkipsStrayBytesBeforeItsEcho() {
+        QFETCH(Bytes, stray);
+        QFETCH(bool, succeeds);
+        const SimulatedDevice::Identification identity = SimulatedDevice::DefaultEscIdentification;
+        Reply answer = Answer({identity.begin(), identity.end()});
+        answer.strayBefore = stray;
+        device->SetAnswer(0xD7, answer);
+        CSerialPort port;
+        QVERIFY(port.Open(PortName()));
+        port.rxBuffer.fill(0xEE);
+
+        QCOMPARE(port.SendCommand(0xD7), succeeds);
+        if (!succeeds) {
+            QCOMPARE(int{port.rxBuffer[0]}, 0xEE);
+            return;
+        }
+        QCOMPARE(int{port.rxBuffer[0]}, 0xD7);
+        QVERIFY(port.Read(port.rxBuffer.data(), 8, ReplyTimeoutMs));
+        QVERIFY(std::equal(identity.begin(), identity.end(), port.rxBuffer.begin()));
+    }
+
+    // A packet's echo is found among what arrives and compared with the
+    // packet, and nothing after it is read: the acknowledgement stays for its
+    // own read.
+    void readEchoFindsThePacketsEcho_data() {
+        QTest::addColumn<Bytes>("before");    // what lands ahead of the echo
+        QTest::addColumn<int>("garbledAt");   // -1: the echo is the packet
+        QTest::addColumn<int>("echoedBytes"); // how much of the echo comes back
+        QTest::addColumn<int>("result");
+        const int matched = int(CSerialPort::EchoResult::Matched);
+        const int mismatched = int(CSerialPort::EchoResult::Mismatched);
+        const int missing = int(CSerialPort::EchoResult::Missing);
+        const int whole = 24;
+        QTest::newRow("clean") << Bytes{} << -1 << whole << matched;
+        QTest::newRow("a stray byte") << Bytes{0x01} << -1 << whole << matched;
+        // The packet starts 0x10 0x11: a stray 0x10 looks like its start.
+        QTest::newRow("a stray byte like the packet's first") << Bytes{0x10} << -1 << whole << matched;
+        QTest::newRow("the packet's start ahead of it") << Bytes{0x10, 0x11, 0x10} << -1 << whole << matched;
+        QTest::newRow("as many as may be skipped") << Bytes(CSerialPort::MaxStrayBytes, 0x7F) << -1 << whole << matched;
+        QTest::newRow("one too many") << Bytes(CSerialPort::MaxStrayBytes + 1, 0x7F) << -1 << whole << mismatched;
+        QTest::newRow("garbled in the middle") << Bytes{} << 12 << whole << mismatched;
+        QTest::newRow("garbled last byte") << Bytes{} << 23 << whole << mismatched;
+        QTest::newRow("half the echo") << Bytes{} << -1 << 12 << missing;
+        QTest::newRow("no echo") << Bytes{} << -1 << 0 << missing;
+    }
+    void readEchoFindsThePacketsEcho() {
+        QFETCH(Bytes, before);
+        QFETCH(int, garbledAt);
+        QFETCH(int, echoedBytes);
+        QFETCH(int, result);
+        simulator->SetResponder({});
+        simulator->SetEcho(false);
+        CSerialPort port;
+        QVERIFY(port.Open(PortName()));
+        Bytes packet(24);
+        std::iota(packet.begin(), packet.end(), std::uint8_t{0x10});
+        Bytes echo(packet.begin(), packet.begin() + echoedBytes);
+        if (garbledAt >= 0) {
+            echo[std::size_t(garbledAt)] ^= 0x55;
+        }
+        Bytes line = before;
+        line.insert(line.end(), echo.begin(), echo.end());
+        line.push_back(0x01); // the acknowledgement, after the echo
+        if (echoedBytes < 24) {
+            line.pop_back();
+        }
+        QVERIFY(port.Write(packet.data(), packet.size()));
+        simulator->Inject(line);
+
+        QCOMPARE(int(port.ReadEcho(packet, 300)), result);
+        if (result == int(CSerialPort::EchoResult::Matched)) {
+            QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+            QCOMPARE(int{port.rxBuffer[0]}, 0x01);
+        }
+    }
+
+    // Before an attempt is repeated the line falls quiet: bytes that trickle
+    // in are thrown away, and a line that never falls quiet is given up on.
+    void awaitQuietDrainsLateBytes() {
+        simulator->SetResponder({});
+        CSerialPort port;
+        QVERIFY(port.Open(PortName()));
+        std::atomic<bool> babbling{true};
+        std::thread late([&] {
+            for (int i = 0; i < 5; ++i) {
+                simulator->Inject({std::uint8_t(0x20 + i)});
+                std::this_thread::sleep_for(40ms);
+            }
+        });
+        QVERIFY(port.AwaitQuiet(150, 3000));
+        late.join();
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100));
+
+        std::thread noise([&] {
+            while (babbling) {
+                simulator->Inject({0x55});
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+        const bool quiet = port.AwaitQuiet(150, 500);
+        babbling = false;
+        noise.join();
+        QVERIFY(!quiet);
     }
 
     void readNeedsEveryByteWithinTheLimit_data() {

@@ -1,11 +1,14 @@
 // The three transfer protocols end to end: the update's own code over a real
 // pseudo-terminal to the simulated device's loader, with faults injected on
 // the device's side of the line.
+#include "SimFirmware.h"
 #include "UpdateRig.h"
+#include "UpdateRun.h"
 
 #include <QDirIterator>
 #include <QTest>
 
+#include <atomic>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -287,6 +290,7 @@ private slots:
         QVERIFY(rig.view.statuses.isEmpty());
     }
 
+    // Late answers: timeLimitsFromBothSides.
     void handshakeFailures_data() {
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("command");
@@ -307,15 +311,8 @@ private slots:
         QTest::newRow("card: 0xD6 never answered") << 0 << 0xD6 << -1 << -1 << 0 << d6 << 3;
         QTest::newRow("card: 0xD7 answered wrongly") << 0 << 0xD7 << 0 << 0x11 << 0 << d7 << 3;
         QTest::newRow("records: 0x39 answered wrongly") << 1 << 0x39 << 0 << 0x62 << 0 << s39 << 1;
-        QTest::newRow("records: 0x39 late") << 1 << 0x39 << 0 << 0x61 << 150 << s39 << 1;
         QTest::newRow("records: erase not answered") << 1 << 0x31 << -1 << -1 << 0 << s31 << 1;
-        QTest::newRow("records: erase answered within 1 s") << 1 << 0x31 << 0 << 0x01 << 900 << QString() << 1;
         QTest::newRow("blocks: 0x39 answered wrongly") << 2 << 0x39 << 0 << 0x62 << 0 << s39 << 1;
-        QTest::newRow("blocks: 0x39 answered within 1 s") << 2 << 0x39 << 0 << 0x61 << 900 << QString() << 1;
-        QTest::newRow("blocks: erase done after 2.5 s")
-            << 2 << 0x31 << 0 << 0x01 << 2500 << QString() << 1;
-        QTest::newRow("blocks: erase done after 3.5 s")
-            << 2 << 0x31 << 0 << 0x01 << 3500 << QStringLiteral("Flash erase timeout!") << 1;
         QTest::newRow("blocks: erase answered wrongly")
             << 2 << 0x31 << 0 << 0x02 << 0 << QStringLiteral("Flash erase timeout!") << 1;
         QTest::newRow("blocks: erase echo lost") << 2 << 0x31 << -2 << -1 << 0 << s39 << 1;
@@ -375,6 +372,134 @@ private slots:
         if (command == 0x39) {
             QCOMPARE(rig.device.CommandCount(0x31), 0);
         }
+    }
+
+    // Every time limit of an update, from both sides: an answer just inside
+    // its limit is taken and the device written byte for byte; one just
+    // outside ends the update with the step's message. The simulated device
+    // answers late by the row's delay: a handshake step's answer, the ESC's
+    // flash erase, or every packet's echo (a slow cable) or acknowledgement
+    // (a loader that takes its time to write). A step with several attempts
+    // is late on every one, and a late answer to one attempt is not taken
+    // for the answer to the next.
+    void timeLimitsFromBothSides_data() {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("late"); // "step", "erase", "echo", "ack"
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QString>("message"); // empty: the update succeeds
+
+        const QString d6 = QStringLiteral("Update Error: TX=0xd6, TX Timeover!");
+        const QString d7 = QStringLiteral("Update Error: TX=0xd7, TX Timeover!");
+        const QString s39 = QStringLiteral("Update Error: TX=0x39, TX Timeover!");
+        const QString s31 = QStringLiteral("Update Error: TX=0x31, TX Timeover!");
+        const QString none;
+        // Program Card handshake, 1000 ms and three attempts each.
+        QTest::newRow("card: 0xD6 answered after 800 ms") << 0 << "step" << 0xD6 << 800 << none;
+        QTest::newRow("card: 0xD6 answered after 1200 ms") << 0 << "step" << 0xD6 << 1200 << d6;
+        QTest::newRow("card: 0xD7 answered after 800 ms") << 0 << "step" << 0xD7 << 800 << none;
+        QTest::newRow("card: 0xD7 answered after 1200 ms") << 0 << "step" << 0xD7 << 1200 << d7;
+        // ESC handshake: 0xD6 100 ms with five attempts; 0x39 100 ms (records)
+        // or 1000 ms (blocks); the erase 1000 ms (records) or 3000 ms (blocks).
+        QTest::newRow("records: 0xD6 answered after 40 ms") << 1 << "step" << 0xD6 << 40 << none;
+        QTest::newRow("records: 0xD6 answered after 200 ms") << 1 << "step" << 0xD6 << 200 << d6;
+        QTest::newRow("records: 0x39 answered after 40 ms") << 1 << "step" << 0x39 << 40 << none;
+        QTest::newRow("records: 0x39 answered after 200 ms") << 1 << "step" << 0x39 << 200 << s39;
+        QTest::newRow("blocks: 0x39 answered after 800 ms") << 2 << "step" << 0x39 << 800 << none;
+        QTest::newRow("blocks: 0x39 answered after 1200 ms") << 2 << "step" << 0x39 << 1200 << s39;
+        QTest::newRow("records: erase done after 800 ms") << 1 << "erase" << 0x31 << 800 << none;
+        QTest::newRow("records: erase done after 1200 ms") << 1 << "erase" << 0x31 << 1200 << s31;
+        QTest::newRow("blocks: erase done after 2700 ms") << 2 << "erase" << 0x31 << 2700 << none;
+        QTest::newRow("blocks: erase done after 3300 ms")
+            << 2 << "erase" << 0x31 << 3300 << QStringLiteral("Flash erase timeout!");
+        // Every packet: echo within 2000 ms, then the acknowledgement within
+        // 2000 ms, four attempts.
+        QTest::newRow("blocks: packet echoed after 1700 ms") << 2 << "echo" << 0 << 1700 << none;
+        QTest::newRow("blocks: packet echoed after 2300 ms")
+            << 2 << "echo" << 0 << 2300 << QStringLiteral("Update Error: Data transfer error!");
+        QTest::newRow("card: packet acknowledged after 1700 ms") << 0 << "ack" << 0 << 1700 << none;
+        QTest::newRow("card: packet acknowledged after 2200 ms")
+            << 0 << "ack" << 0 << 2200 << QStringLiteral("Update Error: Data transfer no ack!");
+    }
+    void timeLimitsFromBothSides() {
+        QFETCH(int, protocol);
+        QFETCH(QString, late);
+        QFETCH(int, command);
+        QFETCH(int, delayMs);
+        QFETCH(QString, message);
+        const Offered offered = protocol == 0 ? Card : protocol == 1 ? EscRecords : EscBlocks;
+        UpdateRig rig(offered.kind, offered.updateType);
+        // One packet: every packet of the transfer is as late as the first.
+        const QByteArray content = protocol == 0 ? XupRecords({40}) : protocol == 1 ? HexLine(16) : Blocks(24);
+        rig.Offer(offered.fileName, content);
+        const auto delay = std::chrono::milliseconds(delayMs);
+        const auto byte = static_cast<std::uint8_t>(command);
+        if (late == QLatin1String("step") && byte == 0xD6) {
+            rig.device.SetAnswer(byte, Reply{{0xD7}, delay});
+        } else if (late == QLatin1String("step")) {
+            rig.device.SetHandshakeAnswer(byte, Reply{{byte == 0x39 ? std::uint8_t(0x61) : std::uint8_t(0xD8)}, delay});
+        } else if (late == QLatin1String("erase")) {
+            rig.device.SetEraseTime(delay);
+        } else if (late == QLatin1String("echo")) {
+            rig.device.SetPacketTiming(delay, 0ms);
+        } else {
+            rig.device.SetPacketTiming(0ms, delay);
+        }
+
+        rig.Run();
+
+        if (message.isEmpty()) {
+            QVERIFY2(rig.view.boxes.empty(), qPrintable(rig.view.boxes.empty() ? QString() : rig.view.boxes[0].text));
+            QCOMPARE(rig.view.statuses.last(), protocol == 0 ? CardComplete : EscComplete);
+            const Packets expected = protocol == 0   ? XupPackets(content)
+                                     : protocol == 1 ? LinePackets(content)
+                                                     : BlockPackets(content);
+            QCOMPARE(rig.device.AcceptedPackets(), expected);
+            return;
+        }
+        ExpectBox(rig, message, BoxKind::Plain, BoxCaption::Own);
+        QVERIFY(!rig.view.statuses.contains(protocol == 0 ? CardComplete : EscComplete));
+    }
+
+    // After a completed write the completion text stays for two seconds
+    // before the monitor polls again: the device's loader starts the new
+    // firmware only once the line has been quiet, so a poll that came at once
+    // would reach the loader instead. The monitor is still stopped well into
+    // the pause, runs again after it, and finds the device running the new
+    // firmware.
+    void monitorResumesOnlyAfterTheCompletionPause() {
+        UpdateRig rig(UpdateRig::Kind::Esc, QStringLiteral("2"));
+        const devicesim::SimFirmware firmware = devicesim::EscBlockFirmware(3, {0x01, 0x02, 0x00, 0x07});
+        rig.Offer(EscBlocks.fileName, firmware.content);
+        std::atomic<bool> monitorRanInThePause{true};
+        std::thread watch([&] {
+            for (int waited = 0; waited < 20000; waited += 5) {
+                {
+                    std::lock_guard lock(rig.view.mutex);
+                    if (rig.view.statuses.contains(EscComplete)) {
+                        break;
+                    }
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+            // Well into the two seconds, whatever the program's constant says.
+            std::this_thread::sleep_for(1500ms);
+            monitorRanInThePause = rig.monitor->HasThread();
+        });
+
+        UpdateWorker::RunUpdate(rig.state, *rig.monitor, rig.view, UpdateRun::CompletionPause);
+        watch.join();
+
+        QVERIFY2(rig.view.boxes.empty(), qPrintable(rig.view.boxes.empty() ? QString() : rig.view.boxes[0].text));
+        QCOMPARE(rig.device.Flash(), firmware.flash);
+        QVERIFY2(!monitorRanInThePause, "the monitor ran again before the completion pause was over");
+        QVERIFY(rig.monitor->HasThread());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.state.connectionState == ConnectionState::Device && rig.state.reidentifyPending == 0,
+                                 5000);
+        const SimulatedDevice::Identification running = rig.device.CurrentIdentification();
+        QCOMPARE(std::vector<std::uint8_t>(running.begin(), running.begin() + 4),
+                 (std::vector<std::uint8_t>{0x01, 0x02, 0x00, 0x07}));
+        QVERIFY(!rig.device.InLoader());
     }
 
     void packetFaults_data() {

@@ -3,10 +3,12 @@
 #include "CZelvonarRirovaTARVOUSBLinkApp.h"
 #include "PortSource.h"
 #include "ShownReport.h"
+#include "StopSignals.h"
 
 int main(int argc, char** argv) {
+    StopSignals stopSignals;
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
     ShownReport report(app);
     const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
-    return app.InitInstance(*ports);
+    return app.InitInstance(*ports, stopSignals);
 }

@@ -236,6 +236,11 @@ void DeviceSimulator::Impl::Receive(std::uint8_t byte, Clock::time_point now) {
     if (answer && *answer) {
         reply = (*answer)(byte);
     }
+    if (reply) {
+        for (std::uint8_t stray : reply->strayBefore) {
+            output.Add(now, stray);
+        }
+    }
     const Reply::Echo echoKind = reply ? reply->echo : Reply::Echo::Same;
     if (echo.load() && echoKind != Reply::Echo::Lost) {
         const std::uint8_t echoed = echoKind == Reply::Echo::Replaced ? reply->echoByte : byte;

@@ -28,6 +28,9 @@ struct Reply {
     std::uint8_t echoByte = 0;
     // How long the echo itself is held back, as a slow cable would.
     std::chrono::microseconds echoDelay{0};
+    // Bytes that reach the program just ahead of the echo: one the bridge
+    // still held after the program's purge, or noise on the line.
+    std::vector<std::uint8_t> strayBefore{};
 };
 
 // Decides the device's answer to each byte it receives. Runs on the

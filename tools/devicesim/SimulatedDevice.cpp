@@ -57,7 +57,16 @@ struct SimulatedDevice::State {
             return reply;
         }
         ++commandCounts[byte];
-        return CommandByte(byte);
+        std::optional<Reply> reply = CommandByte(byte);
+        if (strayBeforeEcho[byte]) {
+            if (!reply) {
+                reply = Reply{}; // the echo alone, as without an answer
+            }
+            reply->strayBefore = {*strayBeforeEcho[byte]};
+            strayBeforeEcho[byte].reset();
+            ++straysSent;
+        }
+        return reply;
     }
 
     std::optional<Reply> CommandByte(std::uint8_t byte) {
@@ -78,6 +87,8 @@ struct SimulatedDevice::State {
             if (kind == Kind::ProgramCard && byte == 0xD7) {
                 if (Answers(0xD7, 0xD8)) {
                     StartLoading();
+                    // The loader waits for the first packet from its answer on.
+                    lastByte += std::chrono::duration_cast<Clock::duration>(loaderAnswers[0xD7]->delay);
                 } else {
                     phase = Phase::Application;
                 }
@@ -121,6 +132,7 @@ struct SimulatedDevice::State {
     }
 
     std::optional<Reply> LoaderByte(std::uint8_t byte) {
+        std::vector<std::uint8_t> stray;
         if (partial.empty()) {
             attemptEcho = Reply::Echo::Same;
             attemptNoise = false;
@@ -131,10 +143,17 @@ struct SimulatedDevice::State {
                     silent = true;
                     --faults[static_cast<int>(accepted.size())].times;
                 }
+                if (fault->what == PacketFault::What::StrayByte) {
+                    stray = {fault->stray};
+                    ++straysSent;
+                    --faults[static_cast<int>(accepted.size())].times;
+                }
             }
         }
         Reply reply;
         reply.echo = attemptEcho;
+        reply.echoDelay = packetEchoDelay;
+        reply.strayBefore = std::move(stray);
         if (attemptNoise && partial.size() == NoisePosition) {
             byte ^= 0x55;
             reply.echo = Reply::Echo::Replaced;
@@ -149,7 +168,11 @@ struct SimulatedDevice::State {
             partial.clear();
             return reply;
         }
-        if (auto fault = ActiveFault()) {
+        // The device answers once the packet is written; it waits for the
+        // next one from then.
+        reply.delay = packetWriteTime;
+        lastByte += std::chrono::duration_cast<Clock::duration>(packetEchoDelay + packetWriteTime);
+        if (auto fault = ActiveFault(); fault && fault->what != PacketFault::What::StrayByte) {
             --faults[static_cast<int>(accepted.size())].times;
             if (fault->what == PacketFault::What::WrongAck || fault->what == PacketFault::What::Noise) {
                 reply.bytes = {Refusal};
@@ -227,6 +250,9 @@ struct SimulatedDevice::State {
         partial.clear();
         phase = Phase::Application;
         eraseTime = 0us;
+        packetEchoDelay = packetWriteTime = 0us;
+        strayBeforeEcho = {};
+        straysSent = 0;
         erased = repeatExpected = silent = false;
         escLoader = EscLoader::Records;
         if (kind == Kind::Esc) {
@@ -252,6 +278,10 @@ struct SimulatedDevice::State {
     std::array<int, 256> commandCounts{};
     EscLoader escLoader = EscLoader::Records;
     std::chrono::microseconds eraseTime{0};
+    std::chrono::microseconds packetEchoDelay{0};
+    std::chrono::microseconds packetWriteTime{0};
+    std::array<std::optional<std::uint8_t>, 256> strayBeforeEcho{};
+    int straysSent = 0;
     std::map<int, PacketFault> faults;
 
     Phase phase = Phase::Application;
@@ -308,6 +338,17 @@ void SimulatedDevice::SetEraseTime(std::chrono::microseconds time) {
     state->eraseTime = time;
 }
 
+void SimulatedDevice::SetPacketTiming(std::chrono::microseconds echoDelay, std::chrono::microseconds writeTime) {
+    std::lock_guard lock(state->mutex);
+    state->packetEchoDelay = echoDelay;
+    state->packetWriteTime = writeTime;
+}
+
+void SimulatedDevice::SetStrayBeforeEcho(std::uint8_t command, std::uint8_t stray) {
+    std::lock_guard lock(state->mutex);
+    state->strayBeforeEcho[command] = stray;
+}
+
 void SimulatedDevice::SetPacketFault(int packetIndex, PacketFault fault) {
     std::lock_guard lock(state->mutex);
     state->faults[packetIndex] = fault;
@@ -321,6 +362,11 @@ void SimulatedDevice::Reset() {
 int SimulatedDevice::CommandCount(std::uint8_t command) const {
     std::lock_guard lock(state->mutex);
     return state->commandCounts[command];
+}
+
+int SimulatedDevice::StrayBytesSent() const {
+    std::lock_guard lock(state->mutex);
+    return state->straysSent;
 }
 
 std::vector<std::vector<std::uint8_t>> SimulatedDevice::AcceptedPackets() const {

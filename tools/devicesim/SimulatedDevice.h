@@ -44,9 +44,12 @@ public:
             NoEcho,   // the cable echoes nothing of the packet, the device says nothing
             Noise,    // the first byte arrives (and echoes) garbled; the device refuses it
             Silence,  // from this packet on the device never answers again
+            StrayByte, // a stray byte reaches the program just ahead of the echo;
+                       // the device takes the packet as usual
         };
         What what;
         int times = 1;
+        std::uint8_t stray = 0xA5; // the byte StrayByte puts on the line
     };
 
     explicit SimulatedDevice(Kind kind);
@@ -74,6 +77,14 @@ public:
     void SetEscLoader(EscLoader loader);
     // How long the ESC's flash erase takes before it answers 0x01.
     void SetEraseTime(std::chrono::microseconds time);
+    // The timing of every packet: the cable holds each byte's echo back by
+    // echoDelay, and the loader takes writeTime after a packet's last byte to
+    // write it before it answers (acknowledgement or refusal). A real loader
+    // takes milliseconds per packet; the default answers at once.
+    void SetPacketTiming(std::chrono::microseconds echoDelay, std::chrono::microseconds writeTime);
+    // The next time the device receives this command byte, a stray byte
+    // reaches the program just ahead of the command's echo. Once only.
+    void SetStrayBeforeEcho(std::uint8_t command, std::uint8_t stray);
     // A fault at the packet with this index (0 is the first packet).
     void SetPacketFault(int packetIndex, PacketFault fault);
     // Back to the answers and the identification of a fresh device of this
@@ -81,6 +92,8 @@ public:
     void Reset();
     // How often the device received this byte as a command.
     int CommandCount(std::uint8_t command) const;
+    // How many stray bytes were put on the line ahead of an echo.
+    int StrayBytesSent() const;
 
     // What the loader accepted and acknowledged, packet by packet, and the
     // flash it wrote: the data bytes in the order they arrived.
