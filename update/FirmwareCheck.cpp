@@ -186,10 +186,12 @@ Verdict CheckFile(const QString& path, std::optional<FileProtocol> protocol) {
         break;
     }
     const Verdict records = CheckRecords(contents);
-    if (records.accepted || protocol) {
+    // A file that starts as colon records and breaks their rule is a broken
+    // record file, even when its length happens to be whole blocks; anything
+    // else may be binary blocks, the ESC's other kind.
+    if (records.accepted || protocol || contents.bytes.startsWith(':')) {
         return records;
     }
-    // Not text records: binary blocks are the ESC's other kind.
     const Verdict blocks = CheckBlocks(contents);
     return blocks.accepted ? blocks : records;
 }

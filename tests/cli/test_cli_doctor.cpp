@@ -102,6 +102,31 @@ private slots:
         QTest::newRow("a folder") << RuntimeDirectory() << QStringList{} << 5 << QStringList{"not a regular file"};
     }
 
+    // Files made here: a broken record file whose length is whole blocks is
+    // still a broken record file, never taken for blocks; an empty one is
+    // refused as the update refuses it.
+    void checkMadeFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("lower-case records, 48 bytes") << QByteArray(":10000000" + QByteArray(38, 'a') + "\n")
+                                                      << "not a colon-record file";
+        QTest::newRow("empty") << QByteArray() << "The file is empty!";
+        QTest::newRow("only line breaks") << QByteArray("\n\n\n") << "The file is empty!";
+    }
+
+    void checkMadeFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        QFile file(folder.path() + "/made.zvc");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const Finished run = RunCli({"check", file.fileName()});
+        QVERIFY2(run.ended && run.exitCode == 5, qPrintable(Explain(run)));
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    }
+
     void checkFile() {
         QFETCH(QString, file);
         QFETCH(QStringList, options);
