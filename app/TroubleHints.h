@@ -4,7 +4,6 @@
 #include "LinkState.h"
 
 #include <QString>
-
 #include <chrono>
 #include <optional>
 
@@ -18,13 +17,13 @@ class TroubleHints {
 public:
     static constexpr std::chrono::milliseconds CableProblemDelay{3000};
 
-    static constexpr const char* HalfWrittenEsc =
-        "The ESC is half-written: it now answers only in its boot loader. To mend it, choose Device > Fix Mode, "
-        "then the same write again.";
+    static constexpr const char* HalfWrittenEsc = "The ESC is half-written: it now answers only in its boot "
+                                                  "loader. To mend it, choose Device > Fix Mode, "
+                                                  "then the same write again.";
     static constexpr const char* HalfWrittenProgramCard =
         "The Program Card is half-written: once it is found again, write the same firmware again.";
-    static constexpr const char* CableProblem =
-        "The cable is plugged in, but its port cannot be used: Help > Cable diagnosis\u2026 tells why and the fix.";
+    static constexpr const char* CableProblem = "The cable is plugged in, but its port cannot be used: Help "
+                                                "> Cable diagnosis\u2026 tells why and the fix.";
 
     explicit TroubleHints(DialogView& view) : view(view) {}
 

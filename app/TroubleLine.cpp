@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <chrono>
 
 namespace {
@@ -91,8 +90,8 @@ void TroubleLine::ShowCableDiagnosis() {
         }
     }
     CloseBox();
-    box = new QMessageBox(QMessageBox::Information, QStringLiteral("Cable diagnosis"), summary, QMessageBox::Ok,
-                          boxOwner);
+    box = new QMessageBox(QMessageBox::Information, QStringLiteral("Cable diagnosis"), summary,
+                          QMessageBox::Ok, boxOwner);
     box->setObjectName(QStringLiteral("cableDiagnosisBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);

@@ -30,7 +30,9 @@ ExitCode RunCheck(const CliOptions& options, ConsoleOutput& output) {
         output.Result(QStringLiteral("Bytes:         %1").arg(verdict.bytes));
         output.Result(QStringLiteral("Version mark:  %1")
                           .arg(verdict.versionMark.isEmpty() ? QStringLiteral("none") : verdict.versionMark));
-        output.Result(QStringLiteral("Transfer time: at least %1 s at %2 baud").arg(seconds).arg(FirmwareCheck::LineBaud));
+        output.Result(QStringLiteral("Transfer time: at least %1 s at %2 baud")
+                          .arg(seconds)
+                          .arg(FirmwareCheck::LineBaud));
     }
     if (!verdict.accepted) {
         output.Message(QStringLiteral("An update would refuse %1 as %2: %3.")

@@ -48,19 +48,23 @@ Finding PollDevice(const QString& port, const QString& catalogueFolder, DeviceMo
     }
     finding.kind = Finding::Kind::Problem;
     if (mode == DeviceMode::Esc && Answers(port, catalogueFolder, mode, true, found)) {
-        finding.cause = QStringLiteral("The ESC answers only in Fix Mode: it runs its boot loader, as after a write "
-                                       "that failed once its flash was touched.");
-        finding.fix = QStringLiteral("Choose Device > Fix Mode in the window (or \"write --fix-mode\") and write its "
-                                     "firmware again.");
+        finding.cause =
+            QStringLiteral("The ESC answers only in Fix Mode: it runs its boot loader, as after a write "
+                           "that failed once its flash was touched.");
+        finding.fix =
+            QStringLiteral("Choose Device > Fix Mode in the window (or \"write --fix-mode\") and write its "
+                           "firmware again.");
         return finding;
     }
-    finding.cause = QStringLiteral("The cable works, but the %1 does not answer its poll.").arg(DeviceName(mode));
-    finding.fix = mode == DeviceMode::Esc
-                      ? QStringLiteral("Connect the ESC's lead to the cable and power the ESC (battery connected). An "
-                                       "ESC left half-written answers only in Fix Mode: choose Device > Fix Mode (or "
-                                       "--fix-mode) and write it again.")
-                      : QStringLiteral("Connect the Program Card's lead to the cable firmly; the card takes its "
-                                       "power from the cable.");
+    finding.cause =
+        QStringLiteral("The cable works, but the %1 does not answer its poll.").arg(DeviceName(mode));
+    finding.fix =
+        mode == DeviceMode::Esc
+            ? QStringLiteral("Connect the ESC's lead to the cable and power the ESC (battery connected). An "
+                             "ESC left half-written answers only in Fix Mode: choose Device > Fix Mode (or "
+                             "--fix-mode) and write it again.")
+            : QStringLiteral("Connect the Program Card's lead to the cable firmly; the card takes its "
+                             "power from the cable.");
     return finding;
 }
 
@@ -86,7 +90,8 @@ ExitCode RunDoctor(const CliOptions& options, const QString& catalogueFolder, Co
     }
     const InstallationReport installation = CheckInstallation(catalogueFolder);
 
-    const bool deviceSilent = !deviceFindings.isEmpty() && deviceFindings.first().kind == Finding::Kind::Problem;
+    const bool deviceSilent =
+        !deviceFindings.isEmpty() && deviceFindings.first().kind == Finding::Kind::Problem;
     ExitCode code = ExitCode::Ok;
     if (cable.verdict != CableVerdict::Usable) {
         code = ExitCode::NoCable;
@@ -103,7 +108,8 @@ ExitCode RunDoctor(const CliOptions& options, const QString& catalogueFolder, Co
             {QStringLiteral("installationBroken"), installation.broken},
             {QStringLiteral("catalogueVersion"), installation.catalogueVersion},
             {QStringLiteral("exitCode"), ToStatus(code)},
-            {QStringLiteral("findings"), FindingsAsJson(cable.findings + deviceFindings + installation.findings)},
+            {QStringLiteral("findings"),
+             FindingsAsJson(cable.findings + deviceFindings + installation.findings)},
         };
         output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
         return code;

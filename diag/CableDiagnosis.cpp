@@ -27,8 +27,9 @@ QString HolderText(const PortHolder& holder) {
 }
 
 QList<Fact> DeviceFacts(const UsbCableDevice& device) {
-    QList<Fact> facts{{QStringLiteral("USB device"), device.busPath},
-                      {QStringLiteral("USB ids"), QStringLiteral("%1:%2").arg(device.vendorId, device.productId)}};
+    QList<Fact> facts{
+        {QStringLiteral("USB device"), device.busPath},
+        {QStringLiteral("USB ids"), QStringLiteral("%1:%2").arg(device.vendorId, device.productId)}};
     if (!device.product.isEmpty()) {
         facts << Fact{QStringLiteral("product"), device.product};
     }
@@ -45,14 +46,17 @@ Finding Missing(const SystemRoots& roots) {
     Finding finding;
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("cable");
-    finding.cause = QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
-                                   "connected.");
-    finding.fix = QStringLiteral("Plug the cable in, or try another USB socket or lead. \"lsusb\" lists it once the "
-                                 "computer sees it.");
+    finding.cause =
+        QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
+                       "connected.");
+    finding.fix =
+        QStringLiteral("Plug the cable in, or try another USB socket or lead. \"lsusb\" lists it once the "
+                       "computer sees it.");
     std::vector<SSerInfo> ports;
     SysfsPortSource(roots.sys, roots.dev).EnumeratePorts(ports);
     for (const SSerInfo& port : ports) {
-        finding.facts << Fact{QStringLiteral("serial port"), LinkDiscovery::ComNameFromFriendlyName(port.friendlyName)};
+        finding.facts << Fact{QStringLiteral("serial port"),
+                              LinkDiscovery::ComNameFromFriendlyName(port.friendlyName)};
     }
     if (ports.empty()) {
         finding.facts << Fact{QStringLiteral("serial ports"), QStringLiteral("none")};
@@ -76,11 +80,13 @@ Finding NoSerialPort(const SystemRoots& roots, const UsbCableDevice& device) {
         }
     }
     if (heldBy.isEmpty()) {
-        finding.cause = QStringLiteral("The cable's USB device is there, but no serial driver is bound to it, so no "
-                                       "serial port exists for it.");
-        finding.fix = QStringLiteral("Load the bridge's kernel driver: \"sudo modprobe %1\", then unplug the cable "
-                                     "and plug it in again.")
-                          .arg(QLatin1String(BridgeDriver));
+        finding.cause =
+            QStringLiteral("The cable's USB device is there, but no serial driver is bound to it, so no "
+                           "serial port exists for it.");
+        finding.fix =
+            QStringLiteral("Load the bridge's kernel driver: \"sudo modprobe %1\", then unplug the cable "
+                           "and plug it in again.")
+                .arg(QLatin1String(BridgeDriver));
         return finding;
     }
     // Which program claimed it from user space, by its USB device node.
@@ -94,21 +100,25 @@ Finding NoSerialPort(const SystemRoots& roots, const UsbCableDevice& device) {
         finding.facts << Fact{QStringLiteral("claimed by"), HolderText(holder)};
         braille = braille || holder.name.contains(QLatin1String(BrailleService));
     }
-    finding.cause = QStringLiteral("The cable's USB device is there, but the driver \"%1\" holds its interface "
-                                   "instead of a serial driver, so no serial port exists for it.")
-                        .arg(heldBy);
+    finding.cause =
+        QStringLiteral("The cable's USB device is there, but the driver \"%1\" holds its interface "
+                       "instead of a serial driver, so no serial port exists for it.")
+            .arg(heldBy);
     if (braille) {
-        finding.cause += QStringLiteral(" The braille-display service (%1) takes this USB-serial bridge for a "
-                                        "braille display on some distributions.")
-                             .arg(QLatin1String(BrailleService));
-        finding.fix = QStringLiteral("Unless a braille display is used here, remove the service (\"sudo apt remove "
-                                     "%1\") or stop it taking the cable (\"sudo systemctl mask %1-udev.service "
-                                     "%1.service\"); then load \"sudo modprobe %2\" and plug the cable in again.")
-                          .arg(QLatin1String(BrailleService), QLatin1String(BridgeDriver));
+        finding.cause +=
+            QStringLiteral(" The braille-display service (%1) takes this USB-serial bridge for a "
+                           "braille display on some distributions.")
+                .arg(QLatin1String(BrailleService));
+        finding.fix =
+            QStringLiteral("Unless a braille display is used here, remove the service (\"sudo apt remove "
+                           "%1\") or stop it taking the cable (\"sudo systemctl mask %1-udev.service "
+                           "%1.service\"); then load \"sudo modprobe %2\" and plug the cable in again.")
+                .arg(QLatin1String(BrailleService), QLatin1String(BridgeDriver));
     } else {
-        finding.fix = QStringLiteral("Stop or reconfigure the program that claimed the cable, load the bridge's "
-                                     "driver (\"sudo modprobe %1\") and plug the cable in again.")
-                          .arg(QLatin1String(BridgeDriver));
+        finding.fix =
+            QStringLiteral("Stop or reconfigure the program that claimed the cable, load the bridge's "
+                           "driver (\"sudo modprobe %1\") and plug the cable in again.")
+                .arg(QLatin1String(BridgeDriver));
     }
     return finding;
 }
@@ -129,27 +139,29 @@ Finding PermissionDenied(const SystemRoots& roots, const QString& node, const QL
     finding.topic = QStringLiteral("permission");
     finding.facts = deviceFacts;
     const NodeAccess access = DescribeNodeAccess(node);
-    finding.facts << Fact{QStringLiteral("port"), node}
-                  << Fact{QStringLiteral("owner"), access.owner} << Fact{QStringLiteral("group"), access.group}
-                  << Fact{QStringLiteral("mode"), access.mode}
+    finding.facts << Fact{QStringLiteral("port"), node} << Fact{QStringLiteral("owner"), access.owner}
+                  << Fact{QStringLiteral("group"), access.group} << Fact{QStringLiteral("mode"), access.mode}
                   << Fact{QStringLiteral("user"), CurrentUserName()}
                   << Fact{QStringLiteral("user's groups"), CurrentUserGroups().join(QStringLiteral(", "))};
-    finding.cause = QStringLiteral("This user may not open the cable's port %1 (owner %2, group %3, mode %4).")
-                        .arg(node, access.owner, access.group, access.mode);
+    finding.cause =
+        QStringLiteral("This user may not open the cable's port %1 (owner %2, group %3, mode %4).")
+            .arg(node, access.owner, access.group, access.mode);
     const QString rule = InstalledRule(roots);
     if (rule.isEmpty()) {
-        finding.fix = QStringLiteral("Install the program's udev rule (the package puts it in "
-                                     "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
-                                     "udevadm control --reload && sudo udevadm trigger\"), or join the port's group: "
-                                     "\"sudo usermod -aG %2 $USER\". Then log out and in again.")
-                          .arg(QLatin1String(UdevRuleFileName), access.group);
+        finding.fix =
+            QStringLiteral("Install the program's udev rule (the package puts it in "
+                           "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
+                           "udevadm control --reload && sudo udevadm trigger\"), or join the port's group: "
+                           "\"sudo usermod -aG %2 $USER\". Then log out and in again.")
+                .arg(QLatin1String(UdevRuleFileName), access.group);
     } else {
         finding.facts << Fact{QStringLiteral("udev rule"), rule};
-        finding.fix = QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
-                                     "the cable and plug it in again, and log in at the seat rather than remotely; or "
-                                     "join the port's group: \"sudo usermod -aG %2 $USER\", then log out and in "
-                                     "again.")
-                          .arg(rule, access.group);
+        finding.fix =
+            QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
+                           "the cable and plug it in again, and log in at the seat rather than remotely; or "
+                           "join the port's group: \"sudo usermod -aG %2 $USER\", then log out and in "
+                           "again.")
+                .arg(rule, access.group);
     }
     return finding;
 }
@@ -172,17 +184,20 @@ Finding InUse(const SystemRoots& roots, const QString& node, const QList<Fact>& 
     if (modemService) {
         finding.cause += QStringLiteral(" The modem-probing service (%1) is probing it as a modem.")
                              .arg(QLatin1String(ModemService));
-        finding.fix = QStringLiteral("Install the program's udev rule (%1), which tells %2 to leave the cable "
-                                     "alone, and plug the cable in again; or stop the service: \"sudo systemctl "
-                                     "stop %2\".")
-                          .arg(QLatin1String(UdevRuleFileName), QLatin1String(ModemService));
+        finding.fix =
+            QStringLiteral("Install the program's udev rule (%1), which tells %2 to leave the cable "
+                           "alone, and plug the cable in again; or stop the service: \"sudo systemctl "
+                           "stop %2\".")
+                .arg(QLatin1String(UdevRuleFileName), QLatin1String(ModemService));
     } else if (!holders.empty()) {
-        finding.fix = QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
-                                     "one), or end it: \"kill %1\".")
-                          .arg(pids.join(u' '));
+        finding.fix =
+            QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
+                           "one), or end it: \"kill %1\".")
+                .arg(pids.join(u' '));
     } else {
-        finding.fix = QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
-                                     "one); a program of another user is listed only when run as root.");
+        finding.fix =
+            QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
+                           "one); a program of another user is listed only when run as root.");
     }
     return finding;
 }
@@ -196,11 +211,12 @@ Finding OtherOpenFailure(const QString& node, const LinkError& error, const QLis
     const QString reason = error.systemText.empty() ? QString::fromLatin1(DescribeLinkError(error.kind))
                                                     : QString::fromStdString(error.systemText);
     finding.cause = QStringLiteral("The cable's port %1 does not open: %2.").arg(node, reason);
-    finding.fix = error.kind == LinkErrorKind::NotFound
-                      ? QStringLiteral("The port's device node is missing: unplug the cable and plug it in again; "
-                                       "if it stays missing, the device manager (udev) is not running.")
-                      : QStringLiteral("Unplug the cable and plug it in again; if it persists, look at \"sudo dmesg\" "
-                                       "for the bridge's messages.");
+    finding.fix =
+        error.kind == LinkErrorKind::NotFound
+            ? QStringLiteral("The port's device node is missing: unplug the cable and plug it in again; "
+                             "if it stays missing, the device manager (udev) is not running.")
+            : QStringLiteral("Unplug the cable and plug it in again; if it persists, look at \"sudo dmesg\" "
+                             "for the bridge's messages.");
     return finding;
 }
 

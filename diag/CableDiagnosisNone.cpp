@@ -11,7 +11,9 @@ QStringList UsbCableDevice::Ttys() const {
     return all;
 }
 
-std::vector<UsbCableDevice> FindUsbCableDevices(const QString&) { return {}; }
+std::vector<UsbCableDevice> FindUsbCableDevices(const QString&) {
+    return {};
+}
 
 CableDiagnosis DiagnoseCable(const SystemRoots&) {
     CableDiagnosis diagnosis;

@@ -25,7 +25,7 @@ struct Finding {
 
 // What a diagnosis concluded about the cable.
 enum class CableVerdict {
-    Usable,        // the port opens at 19200 8N1
-    Missing,       // no USB device with the cable's identifiers
-    PortUnusable,  // the cable is there, its port cannot be used
+    Usable,       // the port opens at 19200 8N1
+    Missing,      // no USB device with the cable's identifiers
+    PortUnusable, // the cable is there, its port cannot be used
 };

@@ -1,7 +1,6 @@
 #include "FindingText.h"
 
 #include <QJsonObject>
-
 #include <algorithm>
 
 QString KindName(Finding::Kind kind) {
@@ -28,7 +27,9 @@ QString FindingsAsText(const QList<Finding>& findings) {
             widest = std::max(widest, fact.name.size());
         }
         for (const Fact& fact : finding.facts) {
-            text += QStringLiteral("    %1  %2\n").arg(fact.name + u':', -static_cast<int>(widest + 1)).arg(fact.value);
+            text += QStringLiteral("    %1  %2\n")
+                        .arg(fact.name + u':', -static_cast<int>(widest + 1))
+                        .arg(fact.value);
         }
         if (!finding.fix.isEmpty()) {
             text += QStringLiteral("  Fix: ") + finding.fix + u'\n';
@@ -42,7 +43,8 @@ QJsonArray FindingsAsJson(const QList<Finding>& findings) {
     for (const Finding& finding : findings) {
         QJsonArray facts;
         for (const Fact& fact : finding.facts) {
-            facts.append(QJsonObject{{QStringLiteral("name"), fact.name}, {QStringLiteral("value"), fact.value}});
+            facts.append(
+                QJsonObject{{QStringLiteral("name"), fact.name}, {QStringLiteral("value"), fact.value}});
         }
         array.append(QJsonObject{{QStringLiteral("kind"), KindName(finding.kind)},
                                  {QStringLiteral("topic"), finding.topic},

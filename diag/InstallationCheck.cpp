@@ -6,7 +6,6 @@
 #include "UpdateWorker.h"
 
 #include <QDir>
-
 #include <set>
 
 namespace {
@@ -14,19 +13,21 @@ namespace {
 using FirmwareCheck::FileProtocol;
 
 struct OfferedFile {
-    QString name;  // as the catalogue names it, without extension
+    QString name; // as the catalogue names it, without extension
     QString offeredFor;
     FileProtocol protocol;
 };
 
 FileProtocol ProtocolOfModel(ProductCatalogue& catalogue, const QString& model) {
-    return ChooseUpdateProtocol(DeviceMode::Esc, catalogue.FindUpdateType(model, QString())) == UpdateProtocol::EscBlocks
+    return ChooseUpdateProtocol(DeviceMode::Esc, catalogue.FindUpdateType(model, QString())) ==
+                   UpdateProtocol::EscBlocks
                ? FileProtocol::Blocks
                : FileProtocol::Records;
 }
 
 QString FileNameOf(const OfferedFile& file) {
-    return file.name + (file.protocol == FileProtocol::Card ? QStringLiteral(".xup") : QStringLiteral(".zvc"));
+    return file.name +
+           (file.protocol == FileProtocol::Card ? QStringLiteral(".xup") : QStringLiteral(".zvc"));
 }
 
 // The window's two sources of file names: the Program Card list, and each
@@ -50,8 +51,9 @@ Finding CatalogueProblem(const QString& cause, const QString& path) {
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("catalogue");
     finding.cause = cause;
-    finding.fix = QStringLiteral("Reinstall the program, or name the folder that holds %1 with --catalogue DIR.")
-                      .arg(QLatin1String(ProductCatalogue::FileName));
+    finding.fix =
+        QStringLiteral("Reinstall the program, or name the folder that holds %1 with --catalogue DIR.")
+            .arg(QLatin1String(ProductCatalogue::FileName));
     finding.facts << Fact{QStringLiteral("catalogue"), path};
     return finding;
 }
@@ -68,9 +70,10 @@ InstallationReport CheckInstallation(const QString& folder) {
         break;
     case CatalogueOpenResult::FileMissing:
         report.broken = true;
-        report.findings << CatalogueProblem(QStringLiteral("The catalogue is missing: the program says \"The "
-                                                           "database is lost, please reinstall the program!\"."),
-                                            cataloguePath);
+        report.findings << CatalogueProblem(
+            QStringLiteral("The catalogue is missing: the program says \"The "
+                           "database is lost, please reinstall the program!\"."),
+            cataloguePath);
         return report;
     case CatalogueOpenResult::OpenFailed:
         report.broken = true;
@@ -87,7 +90,8 @@ InstallationReport CheckInstallation(const QString& folder) {
     opened.kind = Finding::Kind::Good;
     opened.topic = QStringLiteral("catalogue");
     opened.cause = QStringLiteral("The catalogue opens; its version is %1.")
-                       .arg(report.catalogueVersion.isEmpty() ? QStringLiteral("not recorded") : report.catalogueVersion);
+                       .arg(report.catalogueVersion.isEmpty() ? QStringLiteral("not recorded")
+                                                              : report.catalogueVersion);
     opened.facts << Fact{QStringLiteral("catalogue"), cataloguePath}
                  << Fact{QStringLiteral("version"), report.catalogueVersion};
     report.findings << opened;
@@ -117,7 +121,8 @@ InstallationReport CheckInstallation(const QString& folder) {
         bad.cause = QStringLiteral("The firmware file %1, offered for %2, would be refused: %3.")
                         .arg(fileName, file.offeredFor, verdict.reason);
         bad.fix = QStringLiteral("Reinstall the program to put the right file back at %1.").arg(path);
-        bad.facts << Fact{QStringLiteral("file"), path} << Fact{QStringLiteral("offered for"), file.offeredFor}
+        bad.facts << Fact{QStringLiteral("file"), path}
+                  << Fact{QStringLiteral("offered for"), file.offeredFor}
                   << Fact{QStringLiteral("protocol"), FirmwareCheck::ProtocolName(file.protocol)};
         report.findings << bad;
     }
@@ -129,14 +134,16 @@ InstallationReport CheckInstallation(const QString& folder) {
     Finding unused;
     unused.kind = Finding::Kind::Note;
     unused.topic = QStringLiteral("unused");
-    for (const QString& entry : QDir(top.filePath(QStringLiteral("Firmware"))).entryList(QDir::Files | QDir::System, QDir::Name)) {
+    for (const QString& entry :
+         QDir(top.filePath(QStringLiteral("Firmware"))).entryList(QDir::Files | QDir::System, QDir::Name)) {
         if (named.count(entry) == 0) {
             unused.facts << Fact{QStringLiteral("file"), entry};
         }
     }
     if (!unused.facts.isEmpty()) {
-        unused.cause = QStringLiteral("%1 file(s) in Firmware/ are named by no catalogue entry and are never offered.")
-                           .arg(unused.facts.size());
+        unused.cause =
+            QStringLiteral("%1 file(s) in Firmware/ are named by no catalogue entry and are never offered.")
+                .arg(unused.facts.size());
         report.findings << unused;
     }
     return report;

@@ -8,7 +8,7 @@
 // offer from it, checked as an update checks a file before it touches a
 // device, with the protocol of the model that offers it.
 struct InstallationReport {
-    bool broken = false;     // the catalogue cannot be used, or an offered file fails
+    bool broken = false; // the catalogue cannot be used, or an offered file fails
     QString catalogueVersion;
     QList<Finding> findings;
 };

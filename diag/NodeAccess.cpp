@@ -1,12 +1,10 @@
 #include "NodeAccess.h"
 
 #include <QFile>
-
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <vector>
 
 namespace {
@@ -47,7 +45,9 @@ NodeAccess DescribeNodeAccess(const QString& nodePath) {
     return access;
 }
 
-QString CurrentUserName() { return UserName(::geteuid()); }
+QString CurrentUserName() {
+    return UserName(::geteuid());
+}
 
 QStringList CurrentUserGroups() {
     QStringList names{GroupName(::getegid())};

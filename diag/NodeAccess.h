@@ -7,9 +7,9 @@
 // denied" is made of.
 struct NodeAccess {
     bool exists = false;
-    QString owner;  // the owner's name, or the number when it has none
+    QString owner; // the owner's name, or the number when it has none
     QString group;
-    QString mode;   // "crw-rw----"
+    QString mode; // "crw-rw----"
 };
 
 NodeAccess DescribeNodeAccess(const QString& nodePath);

@@ -2,12 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -43,7 +41,8 @@ PortHolder Describe(const QString& procRoot, const QString& pid, bool locks) {
         commandLine.chop(1);
     }
     holder.command = QString::fromLocal8Bit(commandLine.replace('\0', ' '));
-    holder.name = QString::fromLocal8Bit(ReadProcFile(procRoot + u'/' + pid + QStringLiteral("/comm"))).trimmed();
+    holder.name =
+        QString::fromLocal8Bit(ReadProcFile(procRoot + u'/' + pid + QStringLiteral("/comm"))).trimmed();
     if (holder.command.isEmpty()) {
         holder.command = holder.name;
     }
@@ -64,7 +63,8 @@ void AddOrMark(std::vector<PortHolder>& holders, PortHolder holder) {
 void AddOpeners(std::vector<PortHolder>& holders, const QString& procRoot, dev_t device) {
     for (const QString& pid : ProcessIds(procRoot)) {
         const QString fdFolder = procRoot + u'/' + pid + QStringLiteral("/fd");
-        for (const QString& fd : QDir(fdFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QString& fd :
+             QDir(fdFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             // stat follows the descriptor's link to the open file itself,
             // whatever its name in the holder's namespace.
             struct stat opened {};
@@ -111,7 +111,8 @@ std::vector<PortHolder> FindPortHolders(const QString& procRoot, const QString& 
     return holders;
 }
 
-std::vector<PortHolder> FindDeviceHolders(const QString& procRoot, unsigned majorNumber, unsigned minorNumber) {
+std::vector<PortHolder> FindDeviceHolders(const QString& procRoot, unsigned majorNumber,
+                                          unsigned minorNumber) {
     std::vector<PortHolder> holders;
     AddOpeners(holders, procRoot, makedev(majorNumber, minorNumber));
     return holders;

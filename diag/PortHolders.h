@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 // A process that holds a device node: open, or locked.
 struct PortHolder {
     long pid = 0;
-    QString command;     // its command line, arguments separated by spaces
-    QString name;        // the program's short name (comm), e.g. "ModemManager"
-    bool locks = false;  // it holds a lock on the node
+    QString command;    // its command line, arguments separated by spaces
+    QString name;       // the program's short name (comm), e.g. "ModemManager"
+    bool locks = false; // it holds a lock on the node
 };
 
 // The processes that hold the device node at nodePath, read from the process

@@ -3,7 +3,6 @@
 #include "LinkDiscovery.h"
 
 #include <QFile>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -15,8 +14,12 @@ namespace {
 
 constexpr qint64 MaxAttributeBytes = 256;
 
-fs::path ToPath(const QString& text) { return fs::path(QFile::encodeName(text).toStdString()); }
-QString ToText(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+fs::path ToPath(const QString& text) {
+    return fs::path(QFile::encodeName(text).toStdString());
+}
+QString ToText(const fs::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
 
 // Attributes are short regular files; anything else (a pipe planted in a
 // tree) is not read.

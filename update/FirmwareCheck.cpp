@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QFile>
-
 #include <filesystem>
 #include <system_error>
 
@@ -55,7 +54,8 @@ QByteArray RecordData(const FirmwareDecoders::Packet& line) {
     if (HeaderBytes + count + 1 != line.size()) {
         return {};
     }
-    return QByteArray(reinterpret_cast<const char*>(line.data()) + HeaderBytes, static_cast<qsizetype>(count));
+    return QByteArray(reinterpret_cast<const char*>(line.data()) + HeaderBytes,
+                      static_cast<qsizetype>(count));
 }
 
 Verdict Refused(FileProtocol protocol, const QString& reason) {
@@ -84,14 +84,17 @@ Verdict Accepted(FileProtocol protocol, std::uint32_t packets, std::uint32_t byt
 
 Verdict CheckCard(const UpdateRun::FileContents& file) {
     if (file.tooLarge) {
-        return Refused(FileProtocol::Card, UpdateSays(Msg::FileFormatRefused, QStringLiteral("the file is larger than any Program Card image")));
+        return Refused(FileProtocol::Card,
+                       UpdateSays(Msg::FileFormatRefused,
+                                  QStringLiteral("the file is larger than any Program Card image")));
     }
     const FirmwareDecoders::ProgramCardImage image = FirmwareDecoders::DecodeProgramCardFile(file.bytes);
     if (image.error != DecodeError::None) {
-        return Refused(FileProtocol::Card,
-                       UpdateSays(Msg::FileFormatRefused,
-                                  QStringLiteral("not a Program Card image: upper-case hexadecimal records of at most "
-                                                 "253 bytes each, 131072 bytes in all")));
+        return Refused(
+            FileProtocol::Card,
+            UpdateSays(Msg::FileFormatRefused,
+                       QStringLiteral("not a Program Card image: upper-case hexadecimal records of at most "
+                                      "253 bytes each, 131072 bytes in all")));
     }
     QByteArray data;
     for (const FirmwareDecoders::Packet& record : image.records) {
@@ -103,37 +106,43 @@ Verdict CheckCard(const UpdateRun::FileContents& file) {
 
 Verdict CheckRecords(const UpdateRun::FileContents& file) {
     if (file.tooLarge) {
-        return Refused(FileProtocol::Records, UpdateSays(Msg::FileFormatRefused, QStringLiteral("the file is larger than any ESC firmware")));
+        return Refused(
+            FileProtocol::Records,
+            UpdateSays(Msg::FileFormatRefused, QStringLiteral("the file is larger than any ESC firmware")));
     }
     const FirmwareDecoders::RecordFile records = FirmwareDecoders::DecodeRecordFile(file.bytes);
     if (records.error == DecodeError::Empty) {
-        return Refused(FileProtocol::Records, UpdateSays(Msg::FileEmpty, QStringLiteral("the file holds no record")));
+        return Refused(FileProtocol::Records,
+                       UpdateSays(Msg::FileEmpty, QStringLiteral("the file holds no record")));
     }
     if (records.error != DecodeError::None) {
-        return Refused(FileProtocol::Records,
-                       UpdateSays(Msg::FileFormatRefused,
-                                  QStringLiteral("not a colon-record file: every line must be \":\" and upper-case "
-                                                 "digit pairs, at most 255 characters")));
+        return Refused(
+            FileProtocol::Records,
+            UpdateSays(Msg::FileFormatRefused,
+                       QStringLiteral("not a colon-record file: every line must be \":\" and upper-case "
+                                      "digit pairs, at most 255 characters")));
     }
     QByteArray data;
     for (const FirmwareDecoders::Packet& line : records.lines) {
         data += RecordData(line);
     }
-    return Accepted(FileProtocol::Records, static_cast<std::uint32_t>(records.lines.size()), records.totalBytes,
-                    FindVersionMark(data));
+    return Accepted(FileProtocol::Records, static_cast<std::uint32_t>(records.lines.size()),
+                    records.totalBytes, FindVersionMark(data));
 }
 
 Verdict CheckBlocks(const UpdateRun::FileContents& file) {
-    if (file.tooLarge || !FirmwareDecoders::IsValidBlockFileSize(static_cast<std::uint64_t>(file.bytes.size()))) {
-        return Refused(FileProtocol::Blocks,
-                       UpdateSays(Msg::InvalidUpgradeFile,
-                                  QStringLiteral("a block file is a whole number of 24-byte blocks, not empty; this "
-                                                 "one has %1 bytes")
-                                      .arg(file.bytes.size())));
+    if (file.tooLarge ||
+        !FirmwareDecoders::IsValidBlockFileSize(static_cast<std::uint64_t>(file.bytes.size()))) {
+        return Refused(
+            FileProtocol::Blocks,
+            UpdateSays(Msg::InvalidUpgradeFile,
+                       QStringLiteral("a block file is a whole number of 24-byte blocks, not empty; this "
+                                      "one has %1 bytes")
+                           .arg(file.bytes.size())));
     }
     const auto bytes = static_cast<std::uint32_t>(file.bytes.size());
-    return Accepted(FileProtocol::Blocks, bytes / static_cast<std::uint32_t>(FirmwareFormats::BlockBytes), bytes,
-                    FindVersionMark(file.bytes));
+    return Accepted(FileProtocol::Blocks, bytes / static_cast<std::uint32_t>(FirmwareFormats::BlockBytes),
+                    bytes, FindVersionMark(file.bytes));
 }
 
 } // namespace
@@ -160,8 +169,9 @@ std::optional<FileProtocol> ProtocolNamed(const QString& name) {
 }
 
 Verdict CheckFile(const QString& path, std::optional<FileProtocol> protocol) {
-    const FileProtocol assumed = protocol.value_or(
-        path.endsWith(QStringLiteral(".xup"), Qt::CaseInsensitive) ? FileProtocol::Card : FileProtocol::Records);
+    const FileProtocol assumed =
+        protocol.value_or(path.endsWith(QStringLiteral(".xup"), Qt::CaseInsensitive) ? FileProtocol::Card
+                                                                                     : FileProtocol::Records);
     std::error_code error;
     const std::filesystem::path file(QFile::encodeName(path).toStdString());
     const std::filesystem::file_status status = std::filesystem::status(file, error);
@@ -171,11 +181,13 @@ Verdict CheckFile(const QString& path, std::optional<FileProtocol> protocol) {
     // A pipe or a device would make the read wait for a writer that may never
     // come; firmware is a regular file.
     if (!std::filesystem::is_regular_file(status)) {
-        return Refused(assumed, UpdateSays(Msg::ReadFileError, QStringLiteral("%1 is not a regular file").arg(path)));
+        return Refused(assumed,
+                       UpdateSays(Msg::ReadFileError, QStringLiteral("%1 is not a regular file").arg(path)));
     }
     const UpdateRun::FileContents contents = UpdateRun::ReadFirmwareFile(path);
     if (!contents.opened) {
-        return Refused(assumed, UpdateSays(Msg::ReadFileError, QStringLiteral("%1 cannot be read").arg(path)));
+        return Refused(assumed,
+                       UpdateSays(Msg::ReadFileError, QStringLiteral("%1 cannot be read").arg(path)));
     }
     switch (assumed) {
     case FileProtocol::Card:

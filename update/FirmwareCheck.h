@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -20,11 +19,11 @@ std::optional<FileProtocol> ProtocolNamed(const QString& name);
 // What an update would send, or why it would refuse the file.
 struct Verdict {
     bool accepted = false;
-    QString reason;        // why not, in plain words with the update's own message
+    QString reason; // why not, in plain words with the update's own message
     FileProtocol protocol = FileProtocol::Records;
     std::uint32_t packets = 0;
-    std::uint32_t bytes = 0; // the bytes of every packet together, as the update counts them
-    QString versionMark;     // "a.b.c.d" when the image carries the version mark
+    std::uint32_t bytes = 0;    // the bytes of every packet together, as the update counts them
+    QString versionMark;        // "a.b.c.d" when the image carries the version mark
     double transferSeconds = 0; // the least time the packets take on the line
 };
 

@@ -90,8 +90,8 @@ private slots:
     void halfWrittenEscHintFollowsTheBox() {
         Rig rig;
         QVERIFY(rig.Start());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel), QStringLiteral("Please Select ESC Firmware"),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel),
+                                  QStringLiteral("Please Select ESC Firmware"), 5000);
         rig.device.SetPacketFault(3, {SimulatedDevice::PacketFault::What::Silence});
         rig.logic->OnCommand(ControlId::EscFirmwareSaveButton);
         // Once its flash is being written, the ESC's firmware no longer
@@ -101,7 +101,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&rig] { return !rig.logic->UpdateRunning(); }, 30000));
         QCOMPARE(rig.view.Boxes().back().text, QStringLiteral("Update Error: Data transfer no ack!"));
         QVERIFY2(rig.view.Hint() == HalfWrittenEsc, qPrintable(rig.view.Calls().join('\n')));
-        QVERIFY(rig.CallIndex("box:Update Error: Data transfer no ack!") < rig.CallIndex("hint:" + HalfWrittenEsc));
+        QVERIFY(rig.CallIndex("box:Update Error: Data transfer no ack!") <
+                rig.CallIndex("hint:" + HalfWrittenEsc));
         // The status line keeps its own prompt; the hint stays beside it.
         QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel),
                                   QStringLiteral("Please Connect to Program Card + ESC"), 10000);
@@ -111,8 +112,8 @@ private slots:
         // The way back the hint names: Device > Fix Mode finds the ESC's
         // loader, and the hint goes.
         rig.logic->OnCommand(CommandId::DeviceFixMode);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel), QStringLiteral("Please Select ESC Firmware"),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel),
+                                  QStringLiteral("Please Select ESC Firmware"), 10000);
         QCOMPARE(rig.view.Hint(), QString());
         rig.logic->Teardown();
     }
@@ -121,8 +122,8 @@ private slots:
     void failureBeforeTheFlashGivesNoHint() {
         Rig rig;
         QVERIFY(rig.Start());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel), QStringLiteral("Please Select ESC Firmware"),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel),
+                                  QStringLiteral("Please Select ESC Firmware"), 5000);
         rig.device.SetHandshakeAnswer(0x39, std::nullopt);
         QVERIFY(rig.WriteFails());
         QCOMPARE(rig.view.Boxes().back().text, QStringLiteral("Update Error: TX=0x39, TX Timeover!"));

@@ -82,7 +82,9 @@ private slots:
         auto* hint = dialog.findChild<QLabel*>("hintLabel");
         dialog.ShowHint(QString::fromUtf8(TroubleHints::HalfWrittenEsc));
         QVERIFY(hint->isVisible());
-        QVERIFY(QAccessible::queryAccessibleInterface(hint)->text(QAccessible::Name).contains("Device > Fix Mode"));
+        QVERIFY(QAccessible::queryAccessibleInterface(hint)
+                    ->text(QAccessible::Name)
+                    .contains("Device > Fix Mode"));
         dialog.ShowHint(QString());
         QVERIFY(!hint->isVisible());
         dialog.Teardown();

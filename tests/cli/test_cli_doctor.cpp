@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -45,7 +44,9 @@ void PlugCable(FakeMachine& machine, const QString& port) {
     machine.AddTty(port);
 }
 
-QString DemoFile(const QString& name) { return RuntimeDirectory() + "/Firmware/" + name; }
+QString DemoFile(const QString& name) {
+    return RuntimeDirectory() + "/Firmware/" + name;
+}
 
 // A copy of the demo installation that a test may break.
 class Installation {
@@ -79,13 +80,14 @@ private slots:
         QTest::addColumn<QStringList>("said");
 
         // 8192 data bytes in 512 lines of 16, and the end record.
-        QTest::newRow("colon records") << DemoFile("DemoEsc45A_V1_0.zvc") << QStringList{} << 0
-                                       << QStringList{"Protocol:      records", "Packets:       513",
-                                                      "Version mark:  32.45.1.0"};
+        QTest::newRow("colon records")
+            << DemoFile("DemoEsc45A_V1_0.zvc") << QStringList{} << 0
+            << QStringList{"Protocol:      records", "Packets:       513", "Version mark:  32.45.1.0"};
         // 12288 bytes in 512 blocks: (12288 + 512 acknowledgements) x 10 bits / 19200 baud.
         QTest::newRow("blocks") << DemoFile("DemoEsc120A_V1_0.zvc") << QStringList{} << 0
-                                << QStringList{"Protocol:      blocks", "Packets:       512", "Bytes:         12288",
-                                               "Version mark:  33.120.1.0", "at least 6.7 s at 19200 baud"};
+                                << QStringList{"Protocol:      blocks", "Packets:       512",
+                                               "Bytes:         12288", "Version mark:  33.120.1.0",
+                                               "at least 6.7 s at 19200 baud"};
         QTest::newRow("Program Card image") << DemoFile("DemoCard1_V1_0.xup") << QStringList{} << 0
                                             << QStringList{"Protocol:      card", "Version mark:  16.1.1.0"};
         QTest::newRow("records refused as blocks")
@@ -99,7 +101,8 @@ private slots:
             << QStringList{"not a Program Card image"};
         QTest::newRow("missing") << "/no/such/file.zvc" << QStringList{} << 5
                                  << QStringList{"is not there", "The firmware file does not exist!"};
-        QTest::newRow("a folder") << RuntimeDirectory() << QStringList{} << 5 << QStringList{"not a regular file"};
+        QTest::newRow("a folder") << RuntimeDirectory() << QStringList{} << 5
+                                  << QStringList{"not a regular file"};
     }
 
     // Files made here: a broken record file whose length is whole blocks is
@@ -108,8 +111,8 @@ private slots:
     void checkMadeFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("said");
-        QTest::newRow("lower-case records, 48 bytes") << QByteArray(":10000000" + QByteArray(38, 'a') + "\n")
-                                                      << "not a colon-record file";
+        QTest::newRow("lower-case records, 48 bytes")
+            << QByteArray(":10000000" + QByteArray(38, 'a') + "\n") << "not a colon-record file";
         QTest::newRow("empty") << QByteArray() << "The file is empty!";
         QTest::newRow("only line breaks") << QByteArray("\n\n\n") << "The file is empty!";
     }
@@ -163,7 +166,8 @@ private slots:
 
     void noCable() {
         FakeMachine machine;
-        const Finished run = RunCli({"doctor", "--catalogue", RuntimeDirectory()}, MachineEnvironment(machine));
+        const Finished run =
+            RunCli({"doctor", "--catalogue", RuntimeDirectory()}, MachineEnvironment(machine));
         QVERIFY2(run.ended && run.exitCode == 3, qPrintable(Explain(run)));
         QVERIFY(run.out.contains("No USB device with the link cable's identifiers"));
         QVERIFY(run.out.contains("serial port:  " + machine.Path("dev/ttyS0")));
@@ -173,7 +177,8 @@ private slots:
     void noSerialDriver() {
         FakeMachine machine;
         machine.AddCable();
-        const Finished run = RunCli({"doctor", "--catalogue", RuntimeDirectory()}, MachineEnvironment(machine));
+        const Finished run =
+            RunCli({"doctor", "--catalogue", RuntimeDirectory()}, MachineEnvironment(machine));
         QVERIFY2(run.ended && run.exitCode == 3, qPrintable(Explain(run)));
         QVERIFY(run.out.contains("no serial driver is bound"));
         QVERIFY(run.out.contains(QRegularExpression("USB ids: +10c4:ea60")));
@@ -200,9 +205,11 @@ private slots:
         QTest::addColumn<bool>("answersInFixMode");
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("fix");
-        QTest::newRow("silent") << false << "the ESC does not answer its poll" << "choose Device > Fix Mode";
-        QTest::newRow("only its boot loader answers") << true << "answers only in Fix Mode"
-                                                      << "Choose Device > Fix Mode in the window";
+        QTest::newRow("silent") << false << "the ESC does not answer its poll"
+                                << "choose Device > Fix Mode";
+        QTest::newRow("only its boot loader answers")
+            << true << "The ESC answers only in Fix Mode: it runs its boot loader"
+            << "Choose Device > Fix Mode in the window";
     }
 
     void deviceDoesNotAnswer() {
@@ -236,7 +243,8 @@ private slots:
         ::close(holder);
         QVERIFY2(run.ended && run.exitCode == 3, qPrintable(Explain(run)));
         QVERIFY(run.out.contains("Another program holds the cable's port " + machine.Path("dev/ttyUSB0")));
-        QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("held by: +pid %1: ").arg(::getpid()))), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("held by: +pid %1: ").arg(::getpid()))),
+                 qPrintable(run.out));
         QVERIFY(run.out.contains("test_cli_doctor"));
         QVERIFY(run.out.contains(QStringLiteral("\"kill %1\"").arg(::getpid())));
         QVERIFY(link.cable.Received().empty());
@@ -291,7 +299,8 @@ private slots:
         QVERIFY(unused.open(QIODevice::WriteOnly));
         unused.close();
 
-        const Finished run = RunCli({"doctor", "--catalogue", installation.Path()}, MachineEnvironment(machine));
+        const Finished run =
+            RunCli({"doctor", "--catalogue", installation.Path()}, MachineEnvironment(machine));
         QVERIFY2(run.ended && run.exitCode == 1, qPrintable(Explain(run)));
         QVERIFY2(run.out.contains("The firmware file DemoEsc80A_V1_0.zvc, offered for Demo ESC 80A, would be "
                                   "refused"),
@@ -304,8 +313,8 @@ private slots:
         QVERIFY(run.out.contains("file:  Leftover.zvc"));
         QVERIFY(run.out.contains("its version is 2026.12.01"));
 
-        const Finished json = RunCli({"doctor", "--catalogue", installation.Path(), "--json"},
-                                     MachineEnvironment(machine));
+        const Finished json =
+            RunCli({"doctor", "--catalogue", installation.Path(), "--json"}, MachineEnvironment(machine));
         QCOMPARE(json.exitCode, 1);
         const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(report["cable"].toString(), QStringLiteral("usable"));

@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <filesystem>
 #include <string>
-
 #include <sys/stat.h>
 
 class FakeMachine {
@@ -61,8 +59,10 @@ public:
     void AddTty(const QString& port, const QString& name = QStringLiteral("ttyUSB0")) {
         const QString tty = UsbDevice() + u'/' + Interface() + u'/' + name;
         MakeFolder(tty + QStringLiteral("/tty/") + name);
-        Link((tty + QStringLiteral("/tty/") + name + QStringLiteral("/device")).toStdString(), "../../../" + name.toStdString());
-        Link("sys/class/tty/" + name.toStdString(), "../../" + (tty + QStringLiteral("/tty/") + name).mid(4).toStdString());
+        Link((tty + QStringLiteral("/tty/") + name + QStringLiteral("/device")).toStdString(),
+             "../../../" + name.toStdString());
+        Link("sys/class/tty/" + name.toStdString(),
+             "../../" + (tty + QStringLiteral("/tty/") + name).mid(4).toStdString());
         if (!port.isEmpty()) {
             Link("dev/" + name.toStdString(), port.toStdString());
         }
@@ -85,7 +85,9 @@ public:
 
 private:
     static QString Interface() { return QString::fromLatin1(BusPath) + QStringLiteral(":1.0"); }
-    static QString UsbDevice() { return QStringLiteral("sys/devices/pci0000:00/0000:00:14.0/usb1/") + QLatin1String(BusPath); }
+    static QString UsbDevice() {
+        return QStringLiteral("sys/devices/pci0000:00/0000:00:14.0/usb1/") + QLatin1String(BusPath);
+    }
 
     void MakeFolder(const QString& relative) { QDir().mkpath(Path(relative)); }
     void Write(const std::string& relative, const QByteArray& content) {

@@ -1,22 +1,23 @@
 // The cable diagnosis against fake machines: each way a plugged-in cable can
 // stay unusable gives its cause and its fix.
+#include "../link/PseudoTerminal.h"
 #include "CableDiagnosis.h"
 #include "FakeMachine.h"
 #include "FindingText.h"
 #include "PortHolders.h"
-#include "../link/PseudoTerminal.h"
 
 #include <QJsonObject>
 #include <QTest>
-
 #include <fcntl.h>
-#include <sys/sysmacros.h>
 #include <sys/file.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
-QString Text(const CableDiagnosis& diagnosis) { return FindingsAsText(diagnosis.findings); }
+QString Text(const CableDiagnosis& diagnosis) {
+    return FindingsAsText(diagnosis.findings);
+}
 
 QString FactValue(const Finding& finding, const QString& name) {
     for (const Fact& fact : finding.facts) {
@@ -57,7 +58,8 @@ private slots:
         QCOMPARE(diagnosis.verdict, CableVerdict::Missing);
         QCOMPARE(diagnosis.findings.size(), 1);
         QCOMPARE(diagnosis.findings[0].topic, QStringLiteral("cable"));
-        QVERIFY2(Text(diagnosis).contains("No USB device with the link cable's identifiers"), qPrintable(Text(diagnosis)));
+        QVERIFY2(Text(diagnosis).contains("No USB device with the link cable's identifiers"),
+                 qPrintable(Text(diagnosis)));
         QCOMPARE(FactValue(diagnosis.findings[0], "serial port"), machine.Path("dev/ttyS0"));
         QVERIFY(!diagnosis.findings[0].fix.isEmpty());
     }
@@ -81,7 +83,8 @@ private slots:
         QTest::newRow("no driver at all") << QString() << false << "no serial driver is bound"
                                           << "sudo modprobe cp210x";
         QTest::newRow("the braille service claimed it from user space")
-            << "usbfs" << true << "braille-display service (brltty)" << "sudo apt remove brltty";
+            << "usbfs" << true << "braille-display service (brltty)"
+            << "sudo apt remove brltty";
         QTest::newRow("another kernel driver") << "some_driver" << false << "the driver \"some_driver\" holds"
                                                << "sudo modprobe cp210x";
     }
@@ -97,7 +100,8 @@ private slots:
         struct stat null {};
         QCOMPARE(::stat("/dev/null", &null), 0);
         machine.AddCable("10c8", "ea61",
-                         QByteArray::number(major(null.st_rdev)) + ':' + QByteArray::number(minor(null.st_rdev)));
+                         QByteArray::number(major(null.st_rdev)) + ':' +
+                             QByteArray::number(minor(null.st_rdev)));
         if (!driver.isEmpty()) {
             machine.BindDriver(driver);
         }
@@ -203,7 +207,8 @@ private slots:
 
     // Findings as JSON keep every field, facts in order.
     void findingsAsJson() {
-        const Finding finding{Finding::Kind::Problem, "permission", "cause", "fix", {{"port", "/dev/x"}, {"mode", "crw"}}};
+        const Finding finding{
+            Finding::Kind::Problem, "permission", "cause", "fix", {{"port", "/dev/x"}, {"mode", "crw"}}};
         const QJsonArray json = FindingsAsJson({finding});
         QCOMPARE(json.size(), 1);
         const QJsonObject object = json[0].toObject();
