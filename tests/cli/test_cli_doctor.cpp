@@ -261,6 +261,11 @@ private slots:
             QSKIP("setpriv is not installed");
         }
         SimulatedLink link(Kind::Esc, Esc45);
+        struct stat port {};
+        QCOMPARE(::stat(QFile::encodeName(link.Port()).constData(), &port), 0);
+        if ((port.st_mode & (S_IROTH | S_IWOTH)) == (S_IROTH | S_IWOTH)) {
+            QSKIP("this system's terminals may be opened by every user");
+        }
         FakeMachine machine;
         PlugCable(machine, link.Port());
         QProcess process;
