@@ -5,6 +5,7 @@
 #include "CxSkinButton.h"
 #include "DropDownCombo.h"
 #include "SystemMenu.h"
+#include "TroubleLine.h"
 #include "WindowLook.h"
 
 #include <QAbstractItemView>
@@ -29,6 +30,7 @@ CZelvonarRirovaTARVOUSBLinkDlg::CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports
     pictureScale = devicePixelRatioF();
     CreateMenus();
     CreateControls();
+    trouble = new TroubleLine(client, helpMenu, logic, this);
 }
 
 CZelvonarRirovaTARVOUSBLinkDlg::~CZelvonarRirovaTARVOUSBLinkDlg() { Teardown(); }
@@ -42,8 +44,8 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateMenus() {
     AddMenuCommand(device, QStringLiteral("&ESC"), CommandId::DeviceEsc, true);
     AddMenuCommand(device, QStringLiteral("&Program Card"), CommandId::DeviceProgramCard, true);
     AddMenuCommand(device, QStringLiteral("&Fix Mode"), CommandId::DeviceFixMode, true);
-    QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
-    AddMenuCommand(help, QStringLiteral("&About"), CommandId::HelpAbout, false);
+    helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
+    AddMenuCommand(helpMenu, QStringLiteral("&About"), CommandId::HelpAbout, false);
 }
 
 QAction* CZelvonarRirovaTARVOUSBLinkDlg::AddMenuCommand(QMenu* menu, const QString& text, CommandId commandId,
@@ -439,6 +441,8 @@ MessageAnswer CZelvonarRirovaTARVOUSBLinkDlg::MessageBox(const QString& text, co
         return MessageAnswer::Cancelled;
     }
 }
+
+void CZelvonarRirovaTARVOUSBLinkDlg::ShowHint(const QString& text) { trouble->ShowHint(text); }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::RejectOpenBoxes() {
     for (const QPointer<QMessageBox>& box : openBoxes) {

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QMessageBox;
+class TroubleLine;
 
 // The main window: a fixed-size dialog of three rows and a status line over
 // a background picture, with the File, Device and Help menus. Its behaviour
@@ -64,6 +65,9 @@ public:
     MessageAnswer MessageBox(const QString& text, const QString& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void ShowAboutBox() override;
+    void ShowHint(const QString& text) override;
+    // The hint line, the cable diagnosis box and the look at the cable.
+    TroubleLine& Trouble() { return *trouble; }
     void EndDialog() override;
 
     void done(int result) override;
@@ -90,6 +94,8 @@ private:
 
     UiBridge bridge;
     QMenuBar* menuBar = nullptr;
+    QMenu* helpMenu = nullptr;
+    TroubleLine* trouble = nullptr;
     QWidget* client = nullptr;
     QLabel* background = nullptr;
     std::map<ControlId, QLabel*> labels;

@@ -59,6 +59,9 @@ public:
     virtual MessageAnswer MessageBox(const QString& text, const QString& caption, MessageIcon icon,
                                      MessageButtons buttons) = 0;
     virtual void ShowAboutBox() = 0;
+    // One line beside the status line, for a problem the status line's
+    // prompts do not explain; an empty text hides it.
+    virtual void ShowHint(const QString& text) { static_cast<void>(text); }
     // Ends the modal run; the teardown follows.
     virtual void EndDialog() = 0;
 };

@@ -104,6 +104,9 @@ void MainDialogLogic::RefreshOnWindowThread() {
     const DeviceMode mode = state.deviceMode;
     const bool identified = state.connectionState == ConnectionState::Device;
     const Identification found = state.ReadIdentification();
+    if (identified) {
+        hints.DeviceFound(mode);
+    }
 
     switch (mode) {
     case DeviceMode::None:
@@ -331,7 +334,18 @@ void MainDialogLogic::OnEscFirmwareSave() {
     StartUpdate();
 }
 
-void MainDialogLogic::StartUpdate() { updateWorker.StartUpdate(); }
+void MainDialogLogic::StartUpdate() {
+    if (!UpdateRunning()) {
+        flashTouched = 0;
+    }
+    updateWorker.StartUpdate();
+}
+
+void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now) {
+    hints.CableLooked(usbDevicePresent && state.deviceMode != DeviceMode::None &&
+                          state.connectionState == ConnectionState::NoLink,
+                      now);
+}
 
 bool MainDialogLogic::RequestClose() {
     ClosePhase phase = ClosePhase::Open;
@@ -359,7 +373,11 @@ QString MainDialogLogic::StatusWithCloseNote() const {
 
 bool MainDialogLogic::FlashAboutToChange() {
     ClosePhase open = ClosePhase::Open;
-    return closePhase.compare_exchange_strong(open, ClosePhase::FlashBeingWritten);
+    if (!closePhase.compare_exchange_strong(open, ClosePhase::FlashBeingWritten)) {
+        return false; // the window is closing: the update stops before the flash
+    }
+    flashTouched = 1;
+    return true;
 }
 
 bool MainDialogLogic::StopRequested() { return closePhase == ClosePhase::Closing; }
@@ -408,5 +426,15 @@ void MainDialogLogic::ShowMessage(const QString& text, BoxKind kind, BoxCaption 
                                     ? QString::fromLatin1(Title)
                                     : QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const MessageIcon icon = kind == BoxKind::Error ? MessageIcon::Error : MessageIcon::None;
-    bridge.Run([&] { view.MessageBox(text, captionText, icon, MessageButtons::Ok); });
+    // A box once the flash was touched ends a failed write: the device is
+    // half-written, and the hint beside the status line says how to mend it
+    // until the device is found again.
+    const bool halfWritten = flashTouched != 0;
+    const DeviceMode mode = state.deviceMode;
+    bridge.Run([&] {
+        view.MessageBox(text, captionText, icon, MessageButtons::Ok);
+        if (halfWritten) {
+            hints.UpdateFailedAfterFlash(mode);
+        }
+    });
 }

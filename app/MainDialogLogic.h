@@ -4,6 +4,7 @@
 #include "DialogView.h"
 #include "LinkState.h"
 #include "ProductCatalogue.h"
+#include "TroubleHints.h"
 #include "UpdateRun.h"
 #include "UpdateView.h"
 #include "UpdateWorker.h"
@@ -78,6 +79,10 @@ public:
     ProductCatalogue& Catalogue() { return catalogue; }
     ConnectionMonitor& Monitor() { return monitor; }
     bool EscModelChosen() const { return escModelChosen != 0; }
+    TroubleHints& Hints() { return hints; }
+    // One look at the cable from the window's thread: whether its USB device
+    // is there. Counts only while a device is chosen and no port is open.
+    void CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now);
 
     // The text colour of a row label: near-black while its row shows an
     // identified device (or, for the model row, a chosen model), else yellow.
@@ -109,6 +114,9 @@ private:
     ConnectionMonitor monitor;
     UpdateWorker updateWorker;
     std::atomic<int> escModelChosen{0};
+    // Set by the running update once the device's flash is about to change.
+    std::atomic<int> flashTouched{0};
+    TroubleHints hints{view};
     bool tornDown = false;
 
     // Where the window's close stands against the update's flash span.

@@ -5,15 +5,18 @@
 namespace {
 
 const char* const ExitCodesHelp = R"(Exit status:
-  0    written and answering again, identified, or (ports) the cable found
-  1    the catalogue is missing or cannot be read
+  0    written and answering again, identified, (ports) the cable found,
+       (doctor) nothing wrong found, or (check) the file would be accepted
+  1    the catalogue is missing or cannot be read; (doctor) a firmware file
+       it offers is missing or would be refused
   2    usage error: a wrong command line, a model or firmware the catalogue
        does not offer for the device, or the device answers on several
        ports and --port must choose
   3    no link cable found, or the port given does not open
   4    the device does not answer; its flash was not touched
   5    refused before anything was sent: the firmware file, or the model
-       mismatch question not answered with yes
+       mismatch question not answered with yes; (check) the file would be
+       refused
   6    failed after the device's flash was touched: write it again
   129  its terminal closed (SIGHUP): at once while the flash was not being
        written, else after the transfer
@@ -31,6 +34,8 @@ Commands:
   ports      list the serial ports, the link cable marked
   identify   identify the connected device and list the firmware offered
   write      write a firmware file from the catalogue into the device
+  doctor     say why the cable or the installation cannot be used, and the fix
+  check      check one firmware file as an update would, without a cable
 
 zuda-link-cli <command> --help shows a command's options.
 Messages go to standard error, results to standard output.
@@ -88,6 +93,42 @@ a second Ctrl-C within 3 s is needed, and leaves the device half-written.
 
 )";
 
+const char* const DoctorHelp = R"(Usage: zuda-link-cli doctor [--device esc|card] [--catalogue DIR] [--json]
+
+Looks at the machine and the cable and prints each finding with its cause and
+the fix: the cable's USB device missing, no serial driver bound to it, a port
+this user may not open, a port another program holds, or a cable that works.
+With --device it also polls the device as the window does. It then opens the
+catalogue and checks every firmware file the window can offer, as an update
+checks it before it touches a device; files in Firmware/ that no entry names
+are listed as unused.
+
+  --device esc|card  also poll this device behind the cable
+  --catalogue DIR    the folder of ProductData.db and Firmware/ (default: the
+                     program's own folder)
+  --json             print the findings as one JSON object
+
+Exits with 3 when the cable is missing or its port cannot be used, 4 when the
+device does not answer, 1 when the installation is broken, else 0.
+
+)";
+
+const char* const CheckHelp = R"(Usage: zuda-link-cli check FILE [--protocol records|blocks|card] [--json]
+
+Checks one firmware file anywhere on disk, without a cable, as an update
+checks it before anything is sent, and prints what an update would send: the
+protocol, packets, bytes, the version mark when the file carries one, and the
+least transfer time at 19200 baud. Without --protocol a .xup file is taken as
+a Program Card image, any other file as ESC colon records or else blocks.
+
+  --protocol records|blocks|card  the protocol the file is meant for
+  --json                          print one JSON object instead of text
+
+Exits with 0 when an update would accept the file, 5 (with the reason) when
+not.
+
+)";
+
 // Which options each command takes; true when the option takes a value.
 const std::map<CliCommand, std::map<QString, bool>> AcceptedOptions{
     {CliCommand::Ports, {}},
@@ -105,6 +146,9 @@ const std::map<CliCommand, std::map<QString, bool>> AcceptedOptions{
       {QStringLiteral("--firmware"), true},
       {QStringLiteral("--model"), true},
       {QStringLiteral("--yes"), false}}},
+    {CliCommand::Doctor,
+     {{QStringLiteral("--device"), true}, {QStringLiteral("--catalogue"), true}, {QStringLiteral("--json"), false}}},
+    {CliCommand::Check, {{QStringLiteral("--protocol"), true}, {QStringLiteral("--json"), false}}},
 };
 
 std::optional<CliCommand> CommandNamed(const QString& name) {
@@ -116,6 +160,12 @@ std::optional<CliCommand> CommandNamed(const QString& name) {
     }
     if (name == QStringLiteral("write")) {
         return CliCommand::Write;
+    }
+    if (name == QStringLiteral("doctor")) {
+        return CliCommand::Doctor;
+    }
+    if (name == QStringLiteral("check")) {
+        return CliCommand::Check;
     }
     return std::nullopt;
 }
@@ -154,14 +204,22 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
         options.model = value;
     } else if (name == QStringLiteral("--yes")) {
         options.yes = true;
+    } else if (name == QStringLiteral("--protocol")) {
+        if (value != QStringLiteral("records") && value != QStringLiteral("blocks") && value != QStringLiteral("card")) {
+            return QStringLiteral("--protocol takes records, blocks or card, not \"%1\"").arg(value);
+        }
+        options.protocol = value;
     }
     return {};
 }
 
 // What the options say together, once all are read.
 QString CheckTogether(const CliOptions& options) {
-    if (options.command == CliCommand::Ports) {
+    if (options.command == CliCommand::Ports || options.command == CliCommand::Doctor) {
         return {};
+    }
+    if (options.command == CliCommand::Check) {
+        return options.file.isEmpty() ? QStringLiteral("check needs the FILE to check") : QString();
     }
     if (options.device == DeviceMode::None) {
         return QStringLiteral("--device esc or --device card is needed");
@@ -184,7 +242,7 @@ QString CheckTogether(const CliOptions& options) {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
-        return Error(QStringLiteral("a command is needed: ports, identify or write"));
+        return Error(QStringLiteral("a command is needed: ports, identify, write, doctor or check"));
     }
     if (IsHelp(arguments.first()) || arguments.first() == QStringLiteral("help")) {
         ParsedCommandLine parsed;
@@ -193,7 +251,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const std::optional<CliCommand> command = CommandNamed(arguments.first());
     if (!command) {
-        return Error(QStringLiteral("unknown command \"%1\" (ports, identify or write)").arg(arguments.first()));
+        return Error(QStringLiteral("unknown command \"%1\" (ports, identify, write, doctor or check)").arg(arguments.first()));
     }
 
     CliOptions options;
@@ -212,6 +270,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         if (const qsizetype equals = argument.indexOf(u'='); argument.startsWith(QStringLiteral("--")) && equals > 2) {
             name = argument.left(equals);
             value = argument.mid(equals + 1);
+        }
+        // check's one argument that is no option: the file.
+        if (*command == CliCommand::Check && !argument.startsWith(u'-') && options.file.isEmpty()) {
+            options.file = argument;
+            continue;
         }
         const auto option = accepted.find(name);
         if (option == accepted.end()) {
@@ -252,6 +315,10 @@ QString HelpText(std::optional<CliCommand> command) {
         text = IdentifyHelp;
     } else if (command == CliCommand::Write) {
         text = WriteHelp;
+    } else if (command == CliCommand::Doctor) {
+        text = DoctorHelp;
+    } else if (command == CliCommand::Check) {
+        text = CheckHelp;
     }
     return QString::fromUtf8(text) + QString::fromUtf8(ExitCodesHelp);
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-enum class CliCommand { Ports, Identify, Write };
+enum class CliCommand { Ports, Identify, Write, Doctor, Check };
 
 // One run of the program as its command line asks for it.
 struct CliOptions {
@@ -20,6 +20,8 @@ struct CliOptions {
     QString firmware;
     QString model;
     bool yes = false;
+    QString file;     // check: the firmware file to check
+    QString protocol; // check: records, blocks or card; empty: chosen by the file
 };
 
 // The outcome of reading a command line: options to run, a help text to

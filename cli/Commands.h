@@ -24,6 +24,11 @@ struct TerminalSetting {
 ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutput& output, TransferGuard& guard,
                   const TerminalSetting& terminal);
 
+// doctor: the cable, the device (with --device) and the installation in
+// catalogueFolder. check: one firmware file.
+ExitCode RunDoctor(const CliOptions& options, const QString& catalogueFolder, ConsoleOutput& output);
+ExitCode RunCheck(const CliOptions& options, ConsoleOutput& output);
+
 // Shared by identify and write: the catalogue opened and the device
 // identified, or the exit status of why not (said on the console).
 std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output);

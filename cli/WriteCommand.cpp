@@ -105,6 +105,11 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
     case ExitCode::HalfWritten:
         output.Message(QStringLiteral("The %1 is half-written: write it again before using it.")
                            .arg(DeviceName(options.device)));
+        if (options.device == DeviceMode::Esc) {
+            // Its firmware is gone: only the loader answers, to the Fix Mode poll.
+            output.Message(QStringLiteral("It now answers only in its boot loader: write it again with --fix-mode "
+                                          "(in the window: Device > Fix Mode, then the same write)."));
+        }
         break;
     default:
         output.Message(QStringLiteral("Nothing was written; the %1 is unchanged.").arg(DeviceName(options.device)));

@@ -46,6 +46,15 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
         return code;
     }
 
+    if (options.command == CliCommand::Check || options.command == CliCommand::Doctor) {
+        // Nothing here writes a device: a request ends it at once.
+        interrupts.Start([](StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(request))); });
+        const ExitCode code = options.command == CliCommand::Check ? RunCheck(options, output)
+                                                                   : RunDoctor(options, CatalogueFolder(options), output);
+        interrupts.Stop();
+        return code;
+    }
+
     DeviceSession session(*ports, CatalogueFolder(options));
     // A request that ends the program: nothing more is said, the port is
     // closed once the exchange in flight is done, and the process ends with

@@ -122,6 +122,15 @@ public:
         return answer;
     }
     void ShowAboutBox() override { Log(QStringLiteral("about")); }
+    void ShowHint(const QString& text) override {
+        Log(QStringLiteral("hint:") + text);
+        std::lock_guard lock(mutex);
+        hint = text;
+    }
+    QString Hint() {
+        std::lock_guard lock(mutex);
+        return hint;
+    }
     void EndDialog() override { Log(QStringLiteral("end")); }
 
     // Reading what was shown, from the test.
@@ -193,5 +202,6 @@ private:
         {ControlId::ProgramCardFirmwareCombo, {}}, {ControlId::EscModelCombo, {}}, {ControlId::EscFirmwareCombo, {}}};
     std::map<CommandId, bool> menuChecks;
     std::vector<Box> boxes;
+    QString hint;
     std::deque<MessageAnswer> answers;
 };

@@ -370,6 +370,7 @@ private slots:
         QVERIFY2(run.ended && run.exitCode == 6, qPrintable(Explain(run)));
         QVERIFY(run.err.contains("Update Error: Data transfer error!\n"));
         QVERIFY(run.err.contains("half-written"));
+        QVERIFY(run.err.contains("write it again with --fix-mode (in the window: Device > Fix Mode"));
         QVERIFY(!run.out.contains("Written"));
         QVERIFY(!run.err.contains("complete"));
     }

@@ -76,6 +76,13 @@ private slots:
         QTest::newRow("write, options in any order")
             << QStringList{"write", "--yes", "--firmware", "Esc_20", "--model", "Zeta 120", "--device", "esc"}
             << "write esc firmware=Esc_20 model=Zeta 120 yes";
+        QTest::newRow("doctor alone") << QStringList{"doctor"} << "doctor";
+        QTest::newRow("doctor, every option")
+            << QStringList{"doctor", "--device", "esc", "--catalogue", "/opt/cat", "--json"}
+            << "doctor esc json catalogue=/opt/cat";
+        QTest::newRow("check, file after the option")
+            << QStringList{"check", "--protocol", "blocks", "/tmp/a b.zvc", "--json"}
+            << "check json file=/tmp/a b.zvc protocol=blocks";
     }
 
     void commandLinesThatRun() {
@@ -95,6 +102,8 @@ private slots:
         if (!options.firmware.isEmpty()) shown << "firmware=" + options.firmware;
         if (!options.model.isEmpty()) shown << "model=" + options.model;
         if (options.yes) shown << "yes";
+        if (!options.file.isEmpty()) shown << "file=" + options.file;
+        if (!options.protocol.isEmpty()) shown << "protocol=" + options.protocol;
         QCOMPARE(shown.join(' '), expected);
     }
 
@@ -115,6 +124,13 @@ private slots:
         QTest::newRow("json is identify's") << QStringList{"write", "--device", "esc", "--firmware", "X", "--json"}
                                             << "write takes no option --json";
         QTest::newRow("stray argument") << QStringList{"ports", "extra"} << "unexpected argument \"extra\"";
+        QTest::newRow("check without a file") << QStringList{"check", "--json"} << "check needs the FILE";
+        QTest::newRow("check, two files") << QStringList{"check", "a.zvc", "b.zvc"}
+                                          << "unexpected argument \"b.zvc\"";
+        QTest::newRow("unknown protocol") << QStringList{"check", "a.zvc", "--protocol", "hex"}
+                                          << "records, blocks or card, not \"hex\"";
+        QTest::newRow("doctor takes no port") << QStringList{"doctor", "--port", "/dev/ttyUSB0"}
+                                              << "doctor takes no option --port";
         QTest::newRow("write without a firmware") << QStringList{"write", "--device", "esc"} << "--firmware NAME";
         QTest::newRow("fix mode for the card") << QStringList{"identify", "--device", "card", "--fix-mode"}
                                                << "--fix-mode is an ESC poll";

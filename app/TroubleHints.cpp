@@ -1,0 +1,43 @@
+#include "TroubleHints.h"
+
+void TroubleHints::UpdateFailedAfterFlash(DeviceMode mode) {
+    halfWritten = mode;
+    Show();
+}
+
+void TroubleHints::DeviceFound(DeviceMode mode) {
+    if (mode == halfWritten) {
+        halfWritten = DeviceMode::None;
+    }
+    cableSeenSince.reset();
+    cableProblem = false;
+    Show();
+}
+
+void TroubleHints::CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now) {
+    if (!seenButNotOpen) {
+        cableSeenSince.reset();
+        cableProblem = false;
+    } else {
+        if (!cableSeenSince) {
+            cableSeenSince = now;
+        }
+        cableProblem = now - *cableSeenSince >= CableProblemDelay;
+    }
+    Show();
+}
+
+void TroubleHints::Show() {
+    QString text;
+    if (halfWritten == DeviceMode::Esc) {
+        text = QString::fromUtf8(HalfWrittenEsc);
+    } else if (halfWritten == DeviceMode::ProgramCard) {
+        text = QString::fromUtf8(HalfWrittenProgramCard);
+    } else if (cableProblem) {
+        text = QString::fromUtf8(CableProblem);
+    }
+    if (text != shown) {
+        shown = text;
+        view.ShowHint(shown);
+    }
+}

@@ -1,0 +1,110 @@
+#include "TroubleLine.h"
+
+#include "CableDiagnosis.h"
+#include "FindingText.h"
+#include "MainDialogLogic.h"
+#include "UsbCableDevices.h"
+#include "WindowLook.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+
+namespace {
+
+// The status text takes the panel's first line; the hint the rest of it.
+constexpr int StatusLineHeight = 22;
+constexpr int HintPixelSize = 11;
+
+} // namespace
+
+TroubleLine::TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logic, QWidget* boxOwner)
+    : QObject(client), logic(logic), boxOwner(boxOwner) {
+    hint = new QLabel(client);
+    hint->setObjectName(QStringLiteral("hintLabel"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint->setAccessibleDescription(QStringLiteral("Hint"));
+    const QRect status = WindowLook::PlaceOf(ControlId::StatusLabel);
+    hint->setGeometry(status.adjusted(0, StatusLineHeight, 0, 0));
+    QFont font = WindowLook::DialogFont();
+    font.setPixelSize(HintPixelSize);
+    hint->setFont(font);
+    QPalette colours = hint->palette();
+    colours.setColor(QPalette::WindowText, WindowLook::ToQColor(WindowLook::PanelText));
+    colours.setColor(QPalette::Window, WindowLook::PanelBackground);
+    hint->setPalette(colours);
+    hint->setAutoFillBackground(true);
+    hint->hide();
+
+    helpMenu->addSeparator();
+    action = helpMenu->addAction(QString::fromUtf8(MenuText));
+    action->setObjectName(QStringLiteral("cableDiagnosisAction"));
+    connect(action, &QAction::triggered, this, [this] { ShowCableDiagnosis(); });
+
+    timer = new QTimer(this);
+    timer->setInterval(LookIntervalMs);
+    connect(timer, &QTimer::timeout, this, [this] { LookAtCable(); });
+    timer->start();
+}
+
+void TroubleLine::ShowHint(const QString& text) {
+    hint->setText(text);
+    hint->setAccessibleName(text);
+    hint->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        hint->raise();
+    }
+}
+
+void TroubleLine::LookAtCable() {
+    const LinkState& state = logic.State();
+    // Only a chosen device with no open port can be waiting on a cable; the
+    // USB devices are read only then.
+    const bool waiting =
+        state.deviceMode != DeviceMode::None && state.connectionState == ConnectionState::NoLink;
+    const bool present = waiting && !FindUsbCableDevices(systemRoots.sys).empty();
+    logic.CableLooked(present, std::chrono::steady_clock::now());
+}
+
+void TroubleLine::ShowCableDiagnosis() {
+    QList<Finding> findings;
+    QString summary;
+    if (logic.State().connectionState != ConnectionState::NoLink) {
+        summary = QStringLiteral("The cable's port is open: the cable works.");
+    } else {
+        const CableDiagnosis diagnosis = DiagnoseCable(systemRoots);
+        findings = diagnosis.findings;
+        for (const Finding& finding : findings) {
+            if (finding.kind == Finding::Kind::Problem) {
+                summary = finding.cause + QStringLiteral("\n\nFix: ") + finding.fix;
+                break;
+            }
+        }
+        if (summary.isEmpty() && !findings.isEmpty()) {
+            summary = findings.first().cause;
+        }
+    }
+    CloseBox();
+    box = new QMessageBox(QMessageBox::Information, QStringLiteral("Cable diagnosis"), summary,
+                          QMessageBox::Ok, boxOwner);
+    box->setObjectName(QStringLiteral("cableDiagnosisBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    if (!findings.isEmpty()) {
+        box->setDetailedText(FindingsAsText(findings));
+    }
+    box->setModal(false);
+    box->show();
+}
+
+void TroubleLine::CloseBox() {
+    if (box) {
+        box->close();
+        delete box;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "SystemRoots.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class MainDialogLogic;
+class QAction;
+class QLabel;
+class QMenu;
+class QMessageBox;
+class QTimer;
+class QWidget;
+
+// The window's part of telling the user what is wrong: the hint line in the
+// lower half of the status panel (shown only while it has something to
+// say), the Help menu's "Cable diagnosis…" with its box of findings, and
+// the look at the cable's USB device every LookInterval that lets the logic
+// notice a cable whose port does not open.
+class TroubleLine : public QObject {
+public:
+    static constexpr int LookIntervalMs = 500;
+    static constexpr const char* MenuText = "Cable &diagnosis\u2026";
+
+    TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logic, QWidget* boxOwner);
+
+    void ShowHint(const QString& text);
+    // Where the machine is read; the real folders unless a test says otherwise.
+    void SetSystemRoots(const SystemRoots& roots) { systemRoots = roots; }
+    // One look now, as the timer makes it.
+    void LookAtCable();
+    // Opens the box with the cable's findings (not modal: the window goes on).
+    void ShowCableDiagnosis();
+    QLabel* HintLabel() const { return hint; }
+    QAction* MenuAction() const { return action; }
+    QMessageBox* DiagnosisBox() const { return box; }
+    void CloseBox();
+
+private:
+    MainDialogLogic& logic;
+    QWidget* boxOwner;
+    QLabel* hint;
+    QAction* action;
+    QTimer* timer;
+    QPointer<QMessageBox> box;
+    SystemRoots systemRoots;
+};

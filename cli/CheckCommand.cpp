@@ -1,0 +1,43 @@
+#include "Commands.h"
+#include "Console.h"
+#include "FirmwareCheck.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+ExitCode RunCheck(const CliOptions& options, ConsoleOutput& output) {
+    const std::optional<FirmwareCheck::FileProtocol> protocol =
+        options.protocol.isEmpty() ? std::nullopt : FirmwareCheck::ProtocolNamed(options.protocol);
+    const FirmwareCheck::Verdict verdict = FirmwareCheck::CheckFile(options.file, protocol);
+    const QString seconds = QString::number(verdict.transferSeconds, 'f', 1);
+    if (options.json) {
+        const QJsonObject report{
+            {QStringLiteral("file"), options.file},
+            {QStringLiteral("accepted"), verdict.accepted},
+            {QStringLiteral("reason"), verdict.reason},
+            {QStringLiteral("protocol"), FirmwareCheck::ProtocolName(verdict.protocol)},
+            {QStringLiteral("packets"), static_cast<qint64>(verdict.packets)},
+            {QStringLiteral("bytes"), static_cast<qint64>(verdict.bytes)},
+            {QStringLiteral("versionMark"), verdict.versionMark},
+            {QStringLiteral("transferSeconds"), verdict.transferSeconds},
+            {QStringLiteral("baud"), FirmwareCheck::LineBaud},
+        };
+        output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
+    } else if (verdict.accepted) {
+        output.Result(QStringLiteral("File:          %1").arg(options.file));
+        output.Result(QStringLiteral("Protocol:      %1").arg(FirmwareCheck::ProtocolName(verdict.protocol)));
+        output.Result(QStringLiteral("Packets:       %1").arg(verdict.packets));
+        output.Result(QStringLiteral("Bytes:         %1").arg(verdict.bytes));
+        output.Result(QStringLiteral("Version mark:  %1")
+                          .arg(verdict.versionMark.isEmpty() ? QStringLiteral("none") : verdict.versionMark));
+        output.Result(QStringLiteral("Transfer time: at least %1 s at %2 baud")
+                          .arg(seconds)
+                          .arg(FirmwareCheck::LineBaud));
+    }
+    if (!verdict.accepted) {
+        output.Message(QStringLiteral("An update would refuse %1 as %2: %3.")
+                           .arg(options.file, FirmwareCheck::ProtocolName(verdict.protocol), verdict.reason));
+        return ExitCode::Refused;
+    }
+    return ExitCode::Ok;
+}

@@ -1,0 +1,128 @@
+// doctor: the cable, the device behind it and the installation, each finding
+// with its cause and its fix.
+#include "CableDiagnosis.h"
+#include "Commands.h"
+#include "Console.h"
+#include "DeviceSession.h"
+#include "FindingText.h"
+#include "InstallationCheck.h"
+#include "PortChoice.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// ZUDA_SYSTEM_ROOT stands in for "/", as it does for the port walk.
+SystemRoots RootsFromEnvironment() {
+    const QString root = qEnvironmentVariable("ZUDA_SYSTEM_ROOT");
+    return root.isEmpty() ? SystemRoots{} : SystemRoots::Under(root);
+}
+
+bool Answers(const QString& port, const QString& catalogueFolder, DeviceMode mode, bool fixMode,
+             Identification& found) {
+    GivenPortSource source(port);
+    DeviceSession session(source, catalogueFolder);
+    // The names come from the catalogue when it opens; the poll needs none.
+    session.OpenCatalogue();
+    if (session.Identify(mode, fixMode) != DeviceSession::Found::Identified) {
+        return false;
+    }
+    found = session.State().ReadIdentification();
+    return true;
+}
+
+// Polls the device as the monitor does; a silent ESC is polled once more as
+// Fix Mode polls it, since a half-written one answers only in its loader.
+Finding PollDevice(const QString& port, const QString& catalogueFolder, DeviceMode mode) {
+    Finding finding;
+    finding.topic = QStringLiteral("device");
+    finding.facts << Fact{QStringLiteral("port"), port} << Fact{QStringLiteral("device"), DeviceName(mode)};
+    Identification found;
+    if (Answers(port, catalogueFolder, mode, false, found)) {
+        finding.kind = Finding::Kind::Good;
+        finding.cause = QStringLiteral("The %1 answers.").arg(DeviceName(mode));
+        finding.facts << Fact{QStringLiteral("model"), found.hardwareModel}
+                      << Fact{QStringLiteral("firmware"), found.firmwareName};
+        return finding;
+    }
+    finding.kind = Finding::Kind::Problem;
+    if (mode == DeviceMode::Esc && Answers(port, catalogueFolder, mode, true, found)) {
+        finding.cause =
+            QStringLiteral("The ESC answers only in Fix Mode: it runs its boot loader, as after a write "
+                           "that failed once its flash was touched.");
+        finding.fix =
+            QStringLiteral("Choose Device > Fix Mode in the window (or \"write --fix-mode\") and write its "
+                           "firmware again.");
+        return finding;
+    }
+    finding.cause =
+        QStringLiteral("The cable works, but the %1 does not answer its poll.").arg(DeviceName(mode));
+    finding.fix =
+        mode == DeviceMode::Esc
+            ? QStringLiteral("Connect the ESC's lead to the cable and power the ESC (battery connected). An "
+                             "ESC left half-written answers only in Fix Mode: choose Device > Fix Mode (or "
+                             "--fix-mode) and write it again.")
+            : QStringLiteral("Connect the Program Card's lead to the cable firmly; the card takes its "
+                             "power from the cable.");
+    return finding;
+}
+
+QString VerdictName(CableVerdict verdict) {
+    switch (verdict) {
+    case CableVerdict::Usable:
+        return QStringLiteral("usable");
+    case CableVerdict::Missing:
+        return QStringLiteral("missing");
+    case CableVerdict::PortUnusable:
+        break;
+    }
+    return QStringLiteral("port-unusable");
+}
+
+} // namespace
+
+ExitCode RunDoctor(const CliOptions& options, const QString& catalogueFolder, ConsoleOutput& output) {
+    const CableDiagnosis cable = DiagnoseCable(RootsFromEnvironment());
+    QList<Finding> deviceFindings;
+    if (cable.verdict == CableVerdict::Usable && options.device != DeviceMode::None) {
+        deviceFindings << PollDevice(cable.portPath, catalogueFolder, options.device);
+    }
+    const InstallationReport installation = CheckInstallation(catalogueFolder);
+
+    const bool deviceSilent =
+        !deviceFindings.isEmpty() && deviceFindings.first().kind == Finding::Kind::Problem;
+    ExitCode code = ExitCode::Ok;
+    if (cable.verdict != CableVerdict::Usable) {
+        code = ExitCode::NoCable;
+    } else if (deviceSilent) {
+        code = ExitCode::NotAnswering;
+    } else if (installation.broken) {
+        code = ExitCode::Failure;
+    }
+
+    if (options.json) {
+        const QJsonObject report{
+            {QStringLiteral("cable"), VerdictName(cable.verdict)},
+            {QStringLiteral("port"), cable.portPath},
+            {QStringLiteral("installationBroken"), installation.broken},
+            {QStringLiteral("catalogueVersion"), installation.catalogueVersion},
+            {QStringLiteral("exitCode"), ToStatus(code)},
+            {QStringLiteral("findings"),
+             FindingsAsJson(cable.findings + deviceFindings + installation.findings)},
+        };
+        output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
+        return code;
+    }
+    output.Result(QStringLiteral("Cable"));
+    output.Result(FindingsAsText(cable.findings).trimmed());
+    if (!deviceFindings.isEmpty()) {
+        output.Result(QString());
+        output.Result(QStringLiteral("Device"));
+        output.Result(FindingsAsText(deviceFindings).trimmed());
+    }
+    output.Result(QString());
+    output.Result(QStringLiteral("Installation (%1)").arg(catalogueFolder));
+    output.Result(FindingsAsText(installation.findings).trimmed());
+    return code;
+}

@@ -1,0 +1,277 @@
+#include "CableDiagnosis.h"
+
+#include "LinkDiscovery.h"
+#include "NodeAccess.h"
+#include "PortHolders.h"
+#include "PortSource.h"
+#include "SerialLine.h"
+#include "UsbCableDevices.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The kernel's driver for the cable's USB-serial bridge.
+constexpr char BridgeDriver[] = "cp210x";
+// A program that claims a USB interface from user space shows this driver.
+constexpr char UserSpaceDriver[] = "usbfs";
+// Services known to take or probe such a cable.
+constexpr char BrailleService[] = "brltty";
+constexpr char ModemService[] = "ModemManager";
+
+QString HolderText(const PortHolder& holder) {
+    return QStringLiteral("pid %1: %2%3")
+        .arg(holder.pid)
+        .arg(holder.command, holder.locks ? QStringLiteral(" (holds a lock on it)") : QString());
+}
+
+QList<Fact> DeviceFacts(const UsbCableDevice& device) {
+    QList<Fact> facts{
+        {QStringLiteral("USB device"), device.busPath},
+        {QStringLiteral("USB ids"), QStringLiteral("%1:%2").arg(device.vendorId, device.productId)}};
+    if (!device.product.isEmpty()) {
+        facts << Fact{QStringLiteral("product"), device.product};
+    }
+    if (!device.manufacturer.isEmpty()) {
+        facts << Fact{QStringLiteral("manufacturer"), device.manufacturer};
+    }
+    if (!device.serial.isEmpty()) {
+        facts << Fact{QStringLiteral("serial"), device.serial};
+    }
+    return facts;
+}
+
+Finding Missing(const SystemRoots& roots) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("cable");
+    finding.cause =
+        QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
+                       "connected.");
+    finding.fix =
+        QStringLiteral("Plug the cable in, or try another USB socket or lead. \"lsusb\" lists it once the "
+                       "computer sees it.");
+    std::vector<SSerInfo> ports;
+    SysfsPortSource(roots.sys, roots.dev).EnumeratePorts(ports);
+    for (const SSerInfo& port : ports) {
+        finding.facts << Fact{QStringLiteral("serial port"),
+                              LinkDiscovery::ComNameFromFriendlyName(port.friendlyName)};
+    }
+    if (ports.empty()) {
+        finding.facts << Fact{QStringLiteral("serial ports"), QStringLiteral("none")};
+    }
+    return finding;
+}
+
+// The cable is there but no driver made a serial port of it.
+Finding NoSerialPort(const SystemRoots& roots, const UsbCableDevice& device) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("driver");
+    finding.facts = DeviceFacts(device);
+    QString heldBy;
+    for (const UsbInterface& interface : device.interfaces) {
+        finding.facts << Fact{QStringLiteral("interface %1").arg(interface.name),
+                              interface.driver.isEmpty() ? QStringLiteral("no driver")
+                                                         : QStringLiteral("driver %1").arg(interface.driver)};
+        if (!interface.driver.isEmpty()) {
+            heldBy = interface.driver;
+        }
+    }
+    if (heldBy.isEmpty()) {
+        finding.cause =
+            QStringLiteral("The cable's USB device is there, but no serial driver is bound to it, so no "
+                           "serial port exists for it.");
+        finding.fix =
+            QStringLiteral("Load the bridge's kernel driver: \"sudo modprobe %1\", then unplug the cable "
+                           "and plug it in again.")
+                .arg(QLatin1String(BridgeDriver));
+        return finding;
+    }
+    // Which program claimed it from user space, by its USB device node.
+    std::vector<PortHolder> holders;
+    const QStringList numbers = device.deviceNumbers.split(u':');
+    if (heldBy == QLatin1String(UserSpaceDriver) && numbers.size() == 2) {
+        holders = FindDeviceHolders(roots.proc, numbers[0].toUInt(), numbers[1].toUInt());
+    }
+    bool braille = heldBy.contains(QLatin1String(BrailleService));
+    for (const PortHolder& holder : holders) {
+        finding.facts << Fact{QStringLiteral("claimed by"), HolderText(holder)};
+        braille = braille || holder.name.contains(QLatin1String(BrailleService));
+    }
+    finding.cause =
+        QStringLiteral("The cable's USB device is there, but the driver \"%1\" holds its interface "
+                       "instead of a serial driver, so no serial port exists for it.")
+            .arg(heldBy);
+    if (braille) {
+        finding.cause +=
+            QStringLiteral(" The braille-display service (%1) takes this USB-serial bridge for a "
+                           "braille display on some distributions.")
+                .arg(QLatin1String(BrailleService));
+        finding.fix =
+            QStringLiteral("Unless a braille display is used here, remove the service (\"sudo apt remove "
+                           "%1\") or stop it taking the cable (\"sudo systemctl mask %1-udev.service "
+                           "%1.service\"); then load \"sudo modprobe %2\" and plug the cable in again.")
+                .arg(QLatin1String(BrailleService), QLatin1String(BridgeDriver));
+    } else {
+        finding.fix =
+            QStringLiteral("Stop or reconfigure the program that claimed the cable, load the bridge's "
+                           "driver (\"sudo modprobe %1\") and plug the cable in again.")
+                .arg(QLatin1String(BridgeDriver));
+    }
+    return finding;
+}
+
+QString InstalledRule(const SystemRoots& roots) {
+    for (const QString& folder : roots.udevRules) {
+        const QString rule = QDir(folder).filePath(QLatin1String(UdevRuleFileName));
+        if (QFileInfo::exists(rule)) {
+            return rule;
+        }
+    }
+    return {};
+}
+
+Finding PermissionDenied(const SystemRoots& roots, const QString& node, const QList<Fact>& deviceFacts) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("permission");
+    finding.facts = deviceFacts;
+    const NodeAccess access = DescribeNodeAccess(node);
+    finding.facts << Fact{QStringLiteral("port"), node} << Fact{QStringLiteral("owner"), access.owner}
+                  << Fact{QStringLiteral("group"), access.group} << Fact{QStringLiteral("mode"), access.mode}
+                  << Fact{QStringLiteral("user"), CurrentUserName()}
+                  << Fact{QStringLiteral("user's groups"), CurrentUserGroups().join(QStringLiteral(", "))};
+    finding.cause =
+        QStringLiteral("This user may not open the cable's port %1 (owner %2, group %3, mode %4).")
+            .arg(node, access.owner, access.group, access.mode);
+    const QString rule = InstalledRule(roots);
+    if (rule.isEmpty()) {
+        finding.fix =
+            QStringLiteral("Install the program's udev rule (the package puts it in "
+                           "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
+                           "udevadm control --reload && sudo udevadm trigger\"), or join the port's group: "
+                           "\"sudo usermod -aG %2 $USER\". Then log out and in again.")
+                .arg(QLatin1String(UdevRuleFileName), access.group);
+    } else {
+        finding.facts << Fact{QStringLiteral("udev rule"), rule};
+        finding.fix =
+            QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
+                           "the cable and plug it in again, and log in at the seat rather than remotely; or "
+                           "join the port's group: \"sudo usermod -aG %2 $USER\", then log out and in "
+                           "again.")
+                .arg(rule, access.group);
+    }
+    return finding;
+}
+
+Finding InUse(const SystemRoots& roots, const QString& node, const QList<Fact>& deviceFacts) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("in-use");
+    finding.facts = deviceFacts;
+    finding.facts << Fact{QStringLiteral("port"), node};
+    const std::vector<PortHolder> holders = FindPortHolders(roots.proc, node);
+    bool modemService = false;
+    QStringList pids;
+    for (const PortHolder& holder : holders) {
+        finding.facts << Fact{QStringLiteral("held by"), HolderText(holder)};
+        modemService = modemService || holder.name == QLatin1String(ModemService);
+        pids << QString::number(holder.pid);
+    }
+    finding.cause = QStringLiteral("Another program holds the cable's port %1.").arg(node);
+    if (modemService) {
+        finding.cause += QStringLiteral(" The modem-probing service (%1) is probing it as a modem.")
+                             .arg(QLatin1String(ModemService));
+        finding.fix =
+            QStringLiteral("Install the program's udev rule (%1), which tells %2 to leave the cable "
+                           "alone, and plug the cable in again; or stop the service: \"sudo systemctl "
+                           "stop %2\".")
+                .arg(QLatin1String(UdevRuleFileName), QLatin1String(ModemService));
+    } else if (!holders.empty()) {
+        finding.fix =
+            QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
+                           "one), or end it: \"kill %1\".")
+                .arg(pids.join(u' '));
+    } else {
+        finding.fix =
+            QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
+                           "one); a program of another user is listed only when run as root.");
+    }
+    return finding;
+}
+
+Finding OtherOpenFailure(const QString& node, const LinkError& error, const QList<Fact>& deviceFacts) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("port");
+    finding.facts = deviceFacts;
+    finding.facts << Fact{QStringLiteral("port"), node};
+    const QString reason = error.systemText.empty() ? QString::fromLatin1(DescribeLinkError(error.kind))
+                                                    : QString::fromStdString(error.systemText);
+    finding.cause = QStringLiteral("The cable's port %1 does not open: %2.").arg(node, reason);
+    finding.fix =
+        error.kind == LinkErrorKind::NotFound
+            ? QStringLiteral("The port's device node is missing: unplug the cable and plug it in again; "
+                             "if it stays missing, the device manager (udev) is not running.")
+            : QStringLiteral("Unplug the cable and plug it in again; if it persists, look at \"sudo dmesg\" "
+                             "for the bridge's messages.");
+    return finding;
+}
+
+Finding Works(const QString& node, const QList<Fact>& deviceFacts) {
+    Finding finding;
+    finding.kind = Finding::Kind::Good;
+    finding.topic = QStringLiteral("cable");
+    finding.facts = deviceFacts;
+    finding.facts << Fact{QStringLiteral("port"), node};
+    finding.cause = QStringLiteral("The cable's port %1 opens at 19200 baud 8N1: the cable works.").arg(node);
+    return finding;
+}
+
+} // namespace
+
+CableDiagnosis DiagnoseCable(const SystemRoots& roots) {
+    CableDiagnosis diagnosis;
+    const std::vector<UsbCableDevice> devices = FindUsbCableDevices(roots.sys);
+    if (devices.empty()) {
+        diagnosis.verdict = CableVerdict::Missing;
+        diagnosis.findings << Missing(roots);
+        return diagnosis;
+    }
+    diagnosis.verdict = CableVerdict::PortUnusable;
+    for (const UsbCableDevice& device : devices) {
+        const QStringList ttys = device.Ttys();
+        if (ttys.isEmpty()) {
+            diagnosis.findings << NoSerialPort(roots, device);
+            continue;
+        }
+        const QList<Fact> facts = DeviceFacts(device);
+        for (const QString& tty : ttys) {
+            const QString node = QDir(roots.dev).filePath(tty);
+            SerialLine line;
+            if (line.Open(QFile::encodeName(node).toStdString())) {
+                line.Close();
+                diagnosis.findings << Works(node, facts);
+                if (diagnosis.verdict != CableVerdict::Usable) {
+                    diagnosis.verdict = CableVerdict::Usable;
+                    diagnosis.portPath = node;
+                }
+                continue;
+            }
+            switch (line.LastError().kind) {
+            case LinkErrorKind::PermissionDenied:
+                diagnosis.findings << PermissionDenied(roots, node, facts);
+                break;
+            case LinkErrorKind::InUse:
+                diagnosis.findings << InUse(roots, node, facts);
+                break;
+            default:
+                diagnosis.findings << OtherOpenFailure(node, line.LastError(), facts);
+                break;
+            }
+        }
+    }
+    return diagnosis;
+}

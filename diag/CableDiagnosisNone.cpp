@@ -1,0 +1,27 @@
+// Systems without sysfs: the cable's USB device cannot be inspected here, so
+// the diagnosis says only that.
+#include "CableDiagnosis.h"
+#include "UsbCableDevices.h"
+
+QStringList UsbCableDevice::Ttys() const {
+    QStringList all;
+    for (const UsbInterface& interface : interfaces) {
+        all += interface.ttys;
+    }
+    return all;
+}
+
+std::vector<UsbCableDevice> FindUsbCableDevices(const QString&) {
+    return {};
+}
+
+CableDiagnosis DiagnoseCable(const SystemRoots&) {
+    CableDiagnosis diagnosis;
+    diagnosis.verdict = CableVerdict::Missing;
+    Finding finding;
+    finding.kind = Finding::Kind::Note;
+    finding.topic = QStringLiteral("cable");
+    finding.cause = QStringLiteral("The cable cannot be inspected on this system.");
+    diagnosis.findings << finding;
+    return diagnosis;
+}

@@ -1,0 +1,127 @@
+#include "UsbCableDevices.h"
+
+#include "LinkDiscovery.h"
+
+#include <QFile>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr qint64 MaxAttributeBytes = 256;
+
+fs::path ToPath(const QString& text) {
+    return fs::path(QFile::encodeName(text).toStdString());
+}
+QString ToText(const fs::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// Attributes are short regular files; anything else (a pipe planted in a
+// tree) is not read.
+QString ReadAttribute(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return {};
+    }
+    QFile attribute(ToText(file));
+    if (!attribute.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(attribute.read(MaxAttributeBytes)).trimmed();
+}
+
+std::vector<fs::path> SortedEntries(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        entries.push_back(entry->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// "vid_10c4&pid_ea60" for the two identifiers, as discovery spells them.
+bool IsCableIdentifier(const QString& vendor, const QString& product) {
+    const QString spelled = QStringLiteral("vid_%1&pid_%2").arg(vendor, product);
+    return std::any_of(std::begin(LinkDiscovery::CableIdentifiers), std::end(LinkDiscovery::CableIdentifiers),
+                       [&](const char* identifier) { return spelled == QLatin1String(identifier); });
+}
+
+// The serial devices a driver made under an interface: usb-serial puts
+// ttyUSB<n> folders there, the modem class driver a tty/ folder.
+QStringList TtysOf(const fs::path& interface) {
+    QStringList ttys;
+    for (const fs::path& entry : SortedEntries(interface)) {
+        const QString name = ToText(entry.filename());
+        if (name == QStringLiteral("tty")) {
+            for (const fs::path& tty : SortedEntries(entry)) {
+                ttys << ToText(tty.filename());
+            }
+        } else if (name.startsWith(QStringLiteral("tty"))) {
+            ttys << name;
+        }
+    }
+    return ttys;
+}
+
+UsbInterface DescribeInterface(const fs::path& interface) {
+    UsbInterface described;
+    described.name = ToText(interface.filename());
+    std::error_code error;
+    const fs::path driver = fs::read_symlink(interface / "driver", error);
+    if (!error) {
+        described.driver = ToText(driver.filename());
+    }
+    described.ttys = TtysOf(interface);
+    return described;
+}
+
+std::optional<UsbCableDevice> DescribeDevice(const fs::path& entry) {
+    const QString vendor = ReadAttribute(entry / "idVendor").toLower();
+    const QString product = ReadAttribute(entry / "idProduct").toLower();
+    if (!IsCableIdentifier(vendor, product)) {
+        return std::nullopt;
+    }
+    UsbCableDevice device;
+    device.busPath = ToText(entry.filename());
+    device.vendorId = vendor;
+    device.productId = product;
+    device.product = ReadAttribute(entry / "product");
+    device.manufacturer = ReadAttribute(entry / "manufacturer");
+    device.serial = ReadAttribute(entry / "serial");
+    device.deviceNumbers = ReadAttribute(entry / "dev");
+    // The interfaces are the folders named "<device>:<configuration>.<number>".
+    const QString interfacePrefix = device.busPath + u':';
+    for (const fs::path& child : SortedEntries(entry)) {
+        std::error_code error;
+        if (ToText(child.filename()).startsWith(interfacePrefix) && fs::is_directory(child, error)) {
+            device.interfaces.push_back(DescribeInterface(child));
+        }
+    }
+    return device;
+}
+
+} // namespace
+
+QStringList UsbCableDevice::Ttys() const {
+    QStringList all;
+    for (const UsbInterface& interface : interfaces) {
+        all += interface.ttys;
+    }
+    return all;
+}
+
+std::vector<UsbCableDevice> FindUsbCableDevices(const QString& sysRoot) {
+    std::vector<UsbCableDevice> found;
+    for (const fs::path& entry : SortedEntries(ToPath(sysRoot) / "bus" / "usb" / "devices")) {
+        if (std::optional<UsbCableDevice> device = DescribeDevice(entry)) {
+            found.push_back(std::move(*device));
+        }
+    }
+    return found;
+}
