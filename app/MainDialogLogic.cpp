@@ -1,5 +1,7 @@
 #include "MainDialogLogic.h"
 
+#include "PortRefusal.h"
+
 #include "ControlIds.h"
 #include "FirmwareChoice.h"
 #include "UiBridge.h"
@@ -342,9 +344,18 @@ void MainDialogLogic::StartUpdate() {
 }
 
 void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now) {
-    hints.CableLooked(usbDevicePresent && state.deviceMode != DeviceMode::None &&
-                          state.connectionState == ConnectionState::NoLink,
-                      now);
+    const bool waiting = state.deviceMode != DeviceMode::None && state.connectionState == ConnectionState::NoLink;
+    // A cable port that refused to open for a reason the user can act on
+    // (another program holds it, no permission) is named, on every system.
+    QString refusal;
+    if (waiting) {
+        const LinkError error = state.LastLinkError();
+        const QString port = state.LastFailedPort();
+        if (!port.isEmpty() && IsUserFixableRefusal(error)) {
+            refusal = PortRefusalText(port, error);
+        }
+    }
+    hints.CableLooked(waiting && (usbDevicePresent || !refusal.isEmpty()), now, refusal);
 }
 
 bool MainDialogLogic::RequestClose() {

@@ -14,7 +14,9 @@ void TroubleHints::DeviceFound(DeviceMode mode) {
     Show();
 }
 
-void TroubleHints::CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now) {
+void TroubleHints::CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now,
+                               const QString& refusal) {
+    cableRefusal = seenButNotOpen ? refusal : QString();
     if (!seenButNotOpen) {
         cableSeenSince.reset();
         cableProblem = false;
@@ -34,7 +36,8 @@ void TroubleHints::Show() {
     } else if (halfWritten == DeviceMode::ProgramCard) {
         text = QString::fromUtf8(HalfWrittenProgramCard);
     } else if (cableProblem) {
-        text = QString::fromUtf8(CableProblem);
+        text = cableRefusal.isEmpty() ? QString::fromUtf8(CableProblem)
+                                      : cableRefusal + QStringLiteral(". ") + QString::fromUtf8(DiagnosisPointer);
     }
     if (text != shown) {
         shown = text;

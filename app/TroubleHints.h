@@ -24,6 +24,8 @@ public:
         "The Program Card is half-written: once it is found again, write the same firmware again.";
     static constexpr const char* CableProblem = "The cable is plugged in, but its port cannot be used: Help "
                                                 "> Cable diagnosis\u2026 tells why and the fix.";
+    // After the port's own reason ("COM3 is in use by another program").
+    static constexpr const char* DiagnosisPointer = "Help > Cable diagnosis\u2026 tells why and the fix.";
 
     explicit TroubleHints(DialogView& view) : view(view) {}
 
@@ -33,7 +35,10 @@ public:
     void DeviceFound(DeviceMode mode);
     // One look at the cable: whether its USB device is there while a device
     // is chosen and its port is not open.
-    void CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now);
+    // refusal, when known, is why the port did not open, naming it; the hint
+    // then says that instead of the general text.
+    void CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now,
+                     const QString& refusal = {});
 
     bool CableProblemShown() const { return cableProblem; }
     const QString& Shown() const { return shown; }
@@ -45,5 +50,6 @@ private:
     DeviceMode halfWritten = DeviceMode::None;
     std::optional<std::chrono::steady_clock::time_point> cableSeenSince;
     bool cableProblem = false;
+    QString cableRefusal;
     QString shown;
 };

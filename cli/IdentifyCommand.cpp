@@ -2,6 +2,7 @@
 #include "Console.h"
 #include "DeviceSession.h"
 #include "FirmwareOffer.h"
+#include "PortRefusal.h"
 #include "UpdateWorker.h"
 
 #include <QJsonArray>
@@ -78,8 +79,9 @@ QString ReasonOf(const LinkError& error) {
     return QString::fromLatin1(DescribeLinkError(error.kind));
 }
 
-// Why no port could be used, in the reason the system gave.
-QString NoCableMessage(const QString& givenPort, const LinkError& error) {
+// Why no port could be used, in the reason the system gave, naming the
+// port that refused.
+QString NoCableMessage(const QString& givenPort, const QString& failedPort, const LinkError& error) {
     const QString reason = ReasonOf(error);
     if (!givenPort.isEmpty()) {
         return QStringLiteral("The port %1 does not open: %2.").arg(givenPort, reason);
@@ -87,7 +89,10 @@ QString NoCableMessage(const QString& givenPort, const LinkError& error) {
     if (error.kind == LinkErrorKind::NotFound || !error.IsError()) {
         return QStringLiteral("No link cable found.");
     }
-    return QStringLiteral("A link cable is plugged in, but its port does not open: %1.").arg(reason);
+    if (failedPort.isEmpty()) {
+        return QStringLiteral("A link cable is plugged in, but its port does not open: %1.").arg(reason);
+    }
+    return QStringLiteral("A link cable is plugged in, but %1.").arg(PortRefusalText(failedPort, error));
 }
 
 QString DescribeReport(const PortReport& report, const QString& device) {
@@ -146,7 +151,8 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
         }
         return std::nullopt;
     case DeviceSession::Found::NoCable:
-        output.Message(survey.empty() ? NoCableMessage(options.port, session.State().LastLinkError())
+        output.Message(survey.empty() ? NoCableMessage(options.port, session.State().LastFailedPort(),
+                                                                     session.State().LastLinkError())
                                       : QStringLiteral("None of the link cable ports opens."));
         return ExitCode::NoCable;
     case DeviceSession::Found::AnswersOnSeveral:

@@ -14,8 +14,24 @@ void LinkState::WriteIdentification(const Identification& results) {
     identification = results;
 }
 
+std::unique_lock<std::mutex> LinkState::LockForExchange() {
+    std::unique_lock lock(portLock);
+    closeDone.wait(lock, [this] { return closesWaiting == 0; });
+    return lock;
+}
+
+void LinkState::CloseFirst(const std::function<void()>& close) {
+    ++closesWaiting;
+    {
+        std::lock_guard lock(portLock);
+        close();
+        --closesWaiting;
+    }
+    closeDone.notify_all();
+}
+
 Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, int replyTimeoutMs) {
-    std::lock_guard lock(portLock);
+    const auto lock = LockForExchange();
     Exchange exchange;
     if (!serialPort.SendCommand(command)) {
         exchange.result = ExchangeResult::LinkFailed;
@@ -29,7 +45,7 @@ Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLeng
 }
 
 void LinkState::AwaitQuietLine() {
-    std::lock_guard lock(portLock);
+    const auto lock = LockForExchange();
     serialPort.AwaitQuiet(static_cast<int>(QuietBeforeRepeat.count()), static_cast<int>(QuietWaitLimit.count()));
 }
 
@@ -38,7 +54,7 @@ PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const P
         return PacketResult::TransferError;
     }
     for (int attempt = 0; attempt < rule.attempts; ++attempt) {
-        std::lock_guard lock(portLock);
+        const auto lock = LockForExchange();
         if (attempt > 0) {
             serialPort.AwaitQuiet(static_cast<int>(QuietBeforeRepeat.count()),
                                   static_cast<int>(QuietWaitLimit.count()));
@@ -63,7 +79,7 @@ PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const P
 }
 
 bool LinkState::Purge() {
-    std::lock_guard lock(portLock);
+    const auto lock = LockForExchange();
     return serialPort.Purge();
 }
 
@@ -81,11 +97,18 @@ std::optional<QString> LinkState::DiscoverLinkFrom(PortSource& source, const Lin
         const bool anyCable = std::any_of(serialPort.portList.begin(), serialPort.portList.end(),
                                           [](const SSerInfo& entry) { return LinkDiscovery::IsLinkCable(entry.devicePath); });
         discoveryError = anyCable ? serialPort.LastError() : LinkError::Of(LinkErrorKind::NotFound);
+        discoveryFailedPort = anyCable ? serialPort.LastOpenName() : QString();
         return std::nullopt;
     }
     discoveryError = {};
+    discoveryFailedPort.clear();
     connectionState = ConnectionState::Link;
     return opened;
+}
+
+QString LinkState::LastFailedPort() {
+    std::lock_guard lock(portLock);
+    return discoveryFailedPort;
 }
 
 LinkError LinkState::LastLinkError() {
@@ -94,20 +117,20 @@ LinkError LinkState::LastLinkError() {
 }
 
 void LinkState::ResetLink(std::optional<DeviceMode> newMode, std::optional<int> newFixMode) {
-    std::lock_guard lock(portLock);
-    serialPort.Close();
-    connectionState = ConnectionState::NoLink;
-    if (newMode) {
-        deviceMode = *newMode;
-    }
-    if (newFixMode) {
-        fixMode = *newFixMode;
-    }
+    CloseFirst([&] {
+        serialPort.Close();
+        connectionState = ConnectionState::NoLink;
+        if (newMode) {
+            deviceMode = *newMode;
+        }
+        if (newFixMode) {
+            fixMode = *newFixMode;
+        }
+    });
 }
 
 void LinkState::ClosePort() {
-    std::lock_guard lock(portLock);
-    serialPort.Close();
+    CloseFirst([this] { serialPort.Close(); });
 }
 
 std::vector<SSerInfo> LinkState::PortList() {

@@ -9,6 +9,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -124,12 +126,27 @@ public:
     // was a link cable; otherwise the last cable port's open error), or why
     // the last exchange failed.
     LinkError LastLinkError();
+    // The cable port whose open the last discovery tried last, when none
+    // opened; empty otherwise.
+    QString LastFailedPort();
 
 private:
     mutable std::mutex identificationLock;
     Identification identification;
 
+    // An exchange gives way to a close that waits for the port: the
+    // exchanging thread lets go of the lock between two packets and would
+    // take it back at once, so without this a close (the Device menu, a
+    // second Ctrl-C) could wait out a whole write.
+    std::unique_lock<std::mutex> LockForExchange();
+    void CloseFirst(const std::function<void()>& close);
+
     std::mutex portLock;
+    std::condition_variable closeDone;
+    // Closes waiting for the lock; lowered under it, so an exchange waiting
+    // on closeDone cannot miss the end of a close.
+    std::atomic<int> closesWaiting{0};
     CSerialPort serialPort;
     LinkError discoveryError;
+    QString discoveryFailedPort;
 };

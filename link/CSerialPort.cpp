@@ -23,6 +23,7 @@ QString CSerialPort::DeviceNameFor(const QString& comName) {
 }
 
 bool CSerialPort::Open(const QString& comName) {
+    lastOpenName = comName;
     return line.Open(SerialLine::DeviceNameFor(comName.toStdString()));
 }
 

@@ -75,10 +75,13 @@ public:
 
     // Why the last operation on the line failed; None after a success.
     const LinkError& LastError() const { return line.LastError(); }
+    // The name the last Open was given, whether it opened or not.
+    const QString& LastOpenName() const { return lastOpenName; }
 
     std::vector<SSerInfo> portList;
     std::array<std::uint8_t, RxBufferSize> rxBuffer{};
 
 private:
     SerialLine line;
+    QString lastOpenName;
 };

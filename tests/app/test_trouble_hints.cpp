@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 using devicesim::SimulatedDevice;
 
@@ -172,6 +176,32 @@ private slots:
         hints.DeviceFound(DeviceMode::Esc);
         QCOMPARE(view.Hint(), QString());
         QCOMPARE(view.Calls().count("hint:" + HalfWrittenEsc), 1);
+    }
+
+    // A cable port that another program holds: the hint names the port and
+    // the reason, on any system, without the USB device being looked at.
+    void portHeldElsewhereIsNamed() {
+        Rig rig;
+        const QString port = rig.simulator.SlavePath();
+        const int holder = ::open(qPrintable(port), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        QVERIFY(rig.Start());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.logic->State().LastLinkError().kind, LinkErrorKind::InUse, 5000);
+        const auto start = std::chrono::steady_clock::now();
+        rig.logic->CableLooked(false, start);
+        rig.logic->CableLooked(false, start + TroubleHints::CableProblemDelay);
+        const QString hint = rig.view.Hint();
+        ::close(holder);
+        QVERIFY2(hint.startsWith(rig.logic->State().LastFailedPort() + " is in use by another program. "),
+                 qPrintable(hint));
+        QVERIFY(hint.endsWith(QString::fromUtf8(TroubleHints::DiagnosisPointer)));
+        QVERIFY(!rig.logic->State().LastFailedPort().isEmpty());
+        // Released, the port opens and the hint goes once the ESC answers.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel),
+                                  QStringLiteral("Please Select ESC Firmware"), 10000);
+        QCOMPARE(rig.view.Hint(), QString());
+        rig.logic->Teardown();
     }
 
     // The logic counts a sighting only while a device is chosen and its port

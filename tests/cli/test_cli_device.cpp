@@ -514,6 +514,7 @@ private slots:
         ::close(holder);
         QVERIFY2(run.ended && run.exitCode == 3, qPrintable(Explain(run)));
         QVERIFY2(run.err.contains("in use by another program"), qPrintable(run.err));
+        QVERIFY2(givePort || run.err.contains("/dev/ttyUSB0 is in use by another program"), qPrintable(run.err));
         QVERIFY(link.cable.Received().empty());
     }
 

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -442,6 +444,42 @@ private slots:
         monitor.RunCycle();
         QCOMPARE(rig.state.connectionState.load(), ConnectionState::Device);
         QCOMPARE(rig.device.CommandCount(0xD6), 1); // the Fix Mode poll
+    }
+
+    // A close (the Device menu, a second Ctrl-C) waits for the exchange in
+    // flight and no more, however fast the exchanges follow each other: the
+    // exchanging thread lets go of the port between two exchanges and must
+    // not take it straight back while a close is waiting.
+    void closeWaitsForOneExchangeAtMost_data() {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("port closed") << false;
+        QTest::newRow("link reset from the Device menu") << true;
+    }
+    void closeWaitsForOneExchangeAtMost() {
+        QFETCH(bool, reset);
+        LinkRig rig;
+        for (int round = 0; round < 3; ++round) {
+            rig.state.connectionState = ConnectionState::NoLink;
+            QVERIFY(rig.state.DiscoverLink(rig.ports));
+            std::atomic<int> replied{0};
+            std::thread exchanges([&rig, &replied] {
+                while (rig.state.ExchangeCommand(0xD5, 1, 200).result == ExchangeResult::Replied) {
+                    ++replied;
+                }
+            });
+            const bool running = QTest::qWaitFor([&replied] { return replied >= 20; }, 10000);
+            const int before = replied;
+            if (reset) {
+                rig.state.ResetLink();
+            } else {
+                rig.state.ClosePort();
+            }
+            const int during = replied - before;
+            exchanges.join();
+            QVERIFY(running);
+            // The exchange in flight, and one that began just before the close asked.
+            QVERIFY2(during <= 2, qPrintable(QString::number(during)));
+        }
     }
 };
 
