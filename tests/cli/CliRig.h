@@ -142,14 +142,21 @@ namespace cli_rig {
 
 // A system root whose sys/ and dev/ show one link cable port (USB 10c4:ea60)
 // per given terminal, as ttyUSB0, ttyUSB1, ... in that order, each on a USB
-// device of its own.
+// device of its own; with plainPort also a serial port of the board, ttyS0.
 class FakeSystemRootWithCables {
 public:
-    explicit FakeSystemRootWithCables(const QStringList& terminals) {
+    explicit FakeSystemRootWithCables(const QStringList& terminals, bool plainPort = false) {
         namespace fs = std::filesystem;
         const fs::path root = folder.path().toStdString();
         fs::create_directories(root / "sys/class/tty");
         fs::create_directories(root / "dev");
+        if (plainPort) {
+            const fs::path plainTty = root / "sys/devices/platform/serial8250/tty/ttyS0";
+            fs::create_directories(plainTty);
+            fs::create_directory_symlink("../../../serial8250", plainTty / "device");
+            fs::create_directory_symlink("../../devices/platform/serial8250/tty/ttyS0",
+                                         root / "sys/class/tty/ttyS0");
+        }
         for (qsizetype at = 0; at < terminals.size(); ++at) {
             const std::string number = std::to_string(at);
             const std::string tty = "ttyUSB" + number;
@@ -167,6 +174,7 @@ public:
     }
     // The port name the program reports for the n-th cable.
     QString Port(int at) const { return folder.path() + QStringLiteral("/dev/ttyUSB%1").arg(at); }
+    QString Path() const { return folder.path(); }
     QProcessEnvironment Environment() const {
         QProcessEnvironment environment = CleanEnvironment();
         environment.insert(QStringLiteral("ZUDA_SYSTEM_ROOT"), folder.path());

@@ -52,44 +52,11 @@ private:
     QTemporaryDir folder;
 };
 
-// A system root with sys/ and dev/ as the Linux discovery reads them: a link
-// cable (USB 10c4:ea60) whose device node leads to the simulator's terminal,
-// and a plain serial port.
-class FakeSystemRoot {
+// The system's view with one link cable on the simulator's terminal and a
+// plain serial port of the board beside it.
+class FakeSystemRoot : public FakeSystemRootWithCables {
 public:
-    explicit FakeSystemRoot(const QString& cablePort) {
-        namespace fs = std::filesystem;
-        const fs::path root = folder.path().toStdString();
-        const fs::path usbDevice = root / "sys/devices/pci0000:00/usb1/1-1";
-        const fs::path cableTty = usbDevice / "1-1:1.0/ttyUSB0/tty/ttyUSB0";
-        const fs::path plainTty = root / "sys/devices/platform/serial8250/tty/ttyS0";
-        fs::create_directories(cableTty);
-        fs::create_directories(plainTty);
-        fs::create_directories(root / "sys/class/tty");
-        fs::create_directories(root / "dev");
-        Write(usbDevice / "idVendor", "10c4\n");
-        Write(usbDevice / "idProduct", "ea60\n");
-        fs::create_directory_symlink("../../../ttyUSB0", cableTty / "device");
-        fs::create_directory_symlink("../../../serial8250", plainTty / "device");
-        fs::create_directory_symlink("../../devices/pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0",
-                                     root / "sys/class/tty/ttyUSB0");
-        fs::create_directory_symlink("../../devices/platform/serial8250/tty/ttyS0", root / "sys/class/tty/ttyS0");
-        fs::create_symlink(cablePort.toStdString(), root / "dev/ttyUSB0");
-    }
-    QString Path() const { return folder.path(); }
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = CleanEnvironment();
-        environment.insert("ZUDA_SYSTEM_ROOT", folder.path());
-        return environment;
-    }
-
-private:
-    static void Write(const std::filesystem::path& path, const char* text) {
-        QFile file(QString::fromStdString(path.string()));
-        file.open(QIODevice::WriteOnly);
-        file.write(text);
-    }
-    QTemporaryDir folder;
+    explicit FakeSystemRoot(const QString& cablePort) : FakeSystemRootWithCables({cablePort}, true) {}
 };
 
 QStringList Arguments(const QString& command, Kind kind, const QString& port, const QStringList& more) {
