@@ -453,7 +453,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::RejectOpenBoxes() {
 }
 
 void CZelvonarRirovaTARVOUSBLinkDlg::ShowAboutBox() {
-    CAboutDlg about(logic.State().catalogueVersion, this);
+    CAboutDlg about(logic.Session().CatalogueVersion(), this);
     about.exec();
 }
 

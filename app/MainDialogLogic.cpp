@@ -23,38 +23,28 @@ const QString ClosesWhenWritten = QStringLiteral("The window can be closed once 
 
 MainDialogLogic::MainDialogLogic(DialogView& view, UiBridge& bridge, PortSource& ports, QString exeDirectory,
                                  std::chrono::milliseconds updateCompletionPause)
-    : view(view), bridge(bridge), monitor(state, catalogue, ports, [this] { RefreshDeviceDisplay(); }),
-      updateWorker(state, monitor, *this, updateCompletionPause) {
-    state.exeDirectory = std::move(exeDirectory);
+    : view(view), bridge(bridge),
+      session(ports, std::move(exeDirectory), [this] { RefreshDeviceDisplay(); }, updateCompletionPause) {
     // Deriving the catalogue's key from its pass phrase is the longest step of
     // the start; the key is derived once per catalogue file and kept.
-    catalogue.UseKeyCache(CatalogueKeyCache(CatalogueKeyCache::UserFolder()));
+    session.UseKeyCache(CatalogueKeyCache(CatalogueKeyCache::UserFolder()));
 }
 
 MainDialogLogic::~MainDialogLogic() { Teardown(); }
 
 bool MainDialogLogic::InitDialog() {
-    switch (catalogue.OpenCatalogue(state.exeDirectory)) {
-    case CatalogueOpenResult::Opened:
-        break;
-    case CatalogueOpenResult::FileMissing:
-        view.MessageBox(QStringLiteral("The database is lost, please reinstall the program!"), QStringLiteral("Error"),
-                        MessageIcon::Error, MessageButtons::Ok);
-        return false;
-    case CatalogueOpenResult::OpenFailed:
-        view.MessageBox(QStringLiteral("Failed to open the database!"), QStringLiteral("Error"), MessageIcon::Error,
-                        MessageButtons::Ok);
+    if (const CatalogueOpenResult opened = session.OpenCatalogue(); opened != CatalogueOpenResult::Opened) {
+        view.MessageBox(CatalogueOpenErrorText(opened), QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
 
-    catalogue.ReadCatalogueVersion(state.catalogueVersion);
     view.SetWindowTitle(QString::fromLatin1(Title));
     view.CreateFonts();
     BuildUserInterface();
-    for (const QString& model : catalogue.ListEscModels()) {
+    for (const QString& model : session.Catalogue().ListEscModels()) {
         view.AddString(ControlId::EscModelCombo, model);
     }
-    monitor.Start();
+    session.StartMonitor();
     return true;
 }
 
@@ -67,7 +57,7 @@ void MainDialogLogic::BuildUserInterface() {
     view.SetControlText(ControlId::StatusLabel, SelectDevicePrompt);
     view.ApplyButtonSkins();
     ShowRowLabelColours();
-    for (const QString& file : catalogue.ListProgramCardFirmware()) {
+    for (const QString& file : session.Catalogue().ListProgramCardFirmware()) {
         view.AddString(ControlId::ProgramCardFirmwareCombo, file);
     }
 }
@@ -84,12 +74,7 @@ void MainDialogLogic::Teardown() {
     // is waited for.
     ClosePhase open = ClosePhase::Open;
     closePhase.compare_exchange_strong(open, ClosePhase::Closing);
-    // The worker first: it resumes the monitor when it ends, so stopping the
-    // monitor before it would leave a new monitor running.
-    updateWorker.WaitUntilEnded();
-    monitor.Stop();
-    catalogue.CloseCatalogue();
-    state.ClosePort();
+    session.Close();
 }
 
 void MainDialogLogic::RefreshDeviceDisplay() {
@@ -227,7 +212,7 @@ void MainDialogLogic::ShowRowLabelColours() {
 
 void MainDialogLogic::FillEscFirmwareList(const QString& model) {
     view.ResetContent(ControlId::EscFirmwareCombo);
-    for (const QString& file : catalogue.ListFirmwareFiles(model)) {
+    for (const QString& file : session.Catalogue().ListFirmwareFiles(model)) {
         view.AddString(ControlId::EscFirmwareCombo, file);
     }
     const QString running = state.ReadIdentification().firmwareFileName;
@@ -286,7 +271,7 @@ void MainDialogLogic::SwitchDevice(DeviceMode mode) {
     }
     // Port closed, state 0 and the new mode in one step: the monitor sees
     // either the old device with its link or the new one without.
-    state.ResetLink(mode);
+    session.ChooseDevice(mode);
     if (toEsc) {
         ResetProgramCardDisplay();
     } else {
@@ -302,7 +287,7 @@ void MainDialogLogic::OnDeviceFixMode() {
         return;
     }
     const bool wasChecked = view.IsMenuChecked(CommandId::DeviceFixMode);
-    state.ResetLink(std::nullopt, wasChecked ? 0 : 1);
+    session.ChooseFixMode(!wasChecked);
     RefreshDeviceDisplay();
     view.SetMenuChecked(CommandId::DeviceFixMode, !wasChecked);
 }
@@ -324,11 +309,9 @@ void MainDialogLogic::OnEscFirmwareSave() {
     if (state.deviceMode != DeviceMode::Esc) {
         return;
     }
-    const Identification found = state.ReadIdentification();
-    if (FirmwareChoice::ModelsDisagree(found)) {
-        const MessageAnswer answer = view.MessageBox(QString::fromLatin1(FirmwareChoice::ModelMismatchQuestion),
-                                                     QString::fromLatin1(FirmwareChoice::ModelMismatchCaption),
-                                                     MessageIcon::Warning, MessageButtons::YesNo);
+    if (const std::optional<DeviceSession::Question> question = session.WriteQuestion()) {
+        const MessageAnswer answer =
+            view.MessageBox(question->text, question->caption, MessageIcon::Warning, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) {
             return;
         }
@@ -340,7 +323,7 @@ void MainDialogLogic::StartUpdate() {
     if (!UpdateRunning()) {
         flashTouched = 0;
     }
-    updateWorker.StartUpdate();
+    session.StartUpdate(*this);
 }
 
 void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "ConnectionMonitor.h"
+#include "DeviceSession.h"
 #include "DialogView.h"
-#include "LinkState.h"
-#include "ProductCatalogue.h"
 #include "TroubleHints.h"
 #include "UpdateRun.h"
 #include "UpdateView.h"
-#include "UpdateWorker.h"
 
 #include <QString>
 
@@ -17,9 +14,10 @@ class PortSource;
 class UiBridge;
 
 // The main window's behaviour, apart from how it is drawn: start-up and
-// teardown, the Device menu, the three rows and the status line. It owns the
-// link state, the catalogue and the two background threads, and reaches the
-// window only through DialogView, on the window's thread.
+// teardown, the Device menu, the three rows and the status line. It holds the
+// window's device session (the link state, the catalogue and the two
+// background threads) and reaches the window only through DialogView, on the
+// window's thread.
 class MainDialogLogic : private UpdateView {
 public:
     static constexpr const char* Title = "Zelvonar Zadere TARVO USB Zuda";
@@ -60,7 +58,7 @@ public:
     void StartUpdate();
     // While an update runs the Device commands do nothing: a half-written
     // device must not lose its link.
-    bool UpdateRunning() const { return state.updateIdle == 0; }
+    bool UpdateRunning() const { return session.UpdateRunning(); }
     // The window's close (its button, Esc, File > Exit), on the window's
     // thread. True when the window may close now: no update runs, or one that
     // has not touched the flash, which then stops before its next step. False
@@ -72,12 +70,13 @@ public:
     // From the step that changes the flash to the end of the update.
     bool FlashBeingWritten() const { return closePhase == ClosePhase::FlashBeingWritten; }
     // Waits for the running update to end; for tests and the teardown.
-    void WaitForUpdate() { updateWorker.WaitUntilEnded(); }
+    void WaitForUpdate() { session.WaitForUpdate(); }
 
-    LinkState& State() { return state; }
-    const LinkState& State() const { return state; }
-    ProductCatalogue& Catalogue() { return catalogue; }
-    ConnectionMonitor& Monitor() { return monitor; }
+    DeviceSession& Session() { return session; }
+    LinkState& State() { return session.State(); }
+    const LinkState& State() const { return session.State(); }
+    ProductCatalogue& Catalogue() { return session.Catalogue(); }
+    ConnectionMonitor& Monitor() { return session.Monitor(); }
     bool EscModelChosen() const { return escModelChosen != 0; }
     TroubleHints& Hints() { return hints; }
     // One look at the cable from the window's thread: whether its USB device
@@ -109,10 +108,8 @@ private:
 
     DialogView& view;
     UiBridge& bridge;
-    LinkState state;
-    ProductCatalogue catalogue;
-    ConnectionMonitor monitor;
-    UpdateWorker updateWorker;
+    DeviceSession session;
+    LinkState& state = session.State();
     std::atomic<int> escModelChosen{0};
     // Set by the running update once the device's flash is about to change.
     std::atomic<int> flashTouched{0};

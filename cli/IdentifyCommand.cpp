@@ -127,14 +127,8 @@ QString DeviceName(DeviceMode mode) {
 
 std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output) {
     // The window's start-up messages.
-    switch (session.OpenCatalogue()) {
-    case CatalogueOpenResult::Opened:
-        break;
-    case CatalogueOpenResult::FileMissing:
-        output.Message(QStringLiteral("The database is lost, please reinstall the program!"));
-        return ExitCode::Failure;
-    case CatalogueOpenResult::OpenFailed:
-        output.Message(QStringLiteral("Failed to open the database!"));
+    if (const CatalogueOpenResult opened = session.OpenCatalogue(); opened != CatalogueOpenResult::Opened) {
+        output.Message(CatalogueOpenErrorText(opened));
         return ExitCode::Failure;
     }
 
@@ -176,7 +170,7 @@ ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleO
         return *failed;
     }
     const Identification found = session.State().ReadIdentification();
-    const FirmwareOffer offer = OfferFor(options.device, found, session.Catalogue());
+    const FirmwareOffer offer = session.Offer();
     if (options.json) {
         PrintJson(output, options.device, options.fixMode, found, offer);
     } else {

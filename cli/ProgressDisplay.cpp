@@ -1,18 +1,12 @@
 #include "ProgressDisplay.h"
 
 #include "Console.h"
-#include "UpdateMessages.h"
 
 #include <algorithm>
 
 namespace {
 constexpr int WidestBar = 40;
 constexpr int NarrowestBar = 10;
-
-bool IsCompletionText(const QString& text) {
-    return text == QString::fromLatin1(UpdateMessages::EscComplete) ||
-           text == QString::fromLatin1(UpdateMessages::ProgramCardComplete);
-}
 
 QString Duration(std::chrono::seconds time) {
     const auto total = time.count();
@@ -22,13 +16,9 @@ QString Duration(std::chrono::seconds time) {
 
 void PercentLines::StatusText(const QString& text) { output.ProgressText(text); }
 
-void ProgressBar::StatusText(const QString& text) {
-    // The percentages are drawn from the byte counts; the completion text
-    // closes the bar's line.
-    if (IsCompletionText(text)) {
-        output.ProgressText(text);
-    }
-}
+void PercentLines::CompletionText(const QString& text) { output.ProgressText(text); }
+
+void ProgressBar::CompletionText(const QString& text) { output.ProgressText(text); }
 
 void ProgressBar::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {
     const Clock::time_point now = Clock::now();

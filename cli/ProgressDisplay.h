@@ -9,12 +9,13 @@
 class ConsoleOutput;
 
 // Shows an update's progress. The update gives its status texts (the
-// window's percentages and completion text) and its byte counts; each
+// window's percentages), its completion text and its byte counts; each
 // display shows what suits where it writes to.
 class ProgressDisplay {
 public:
     virtual ~ProgressDisplay() = default;
     virtual void StatusText(const QString& text) = 0;
+    virtual void CompletionText(const QString& text) = 0;
     virtual void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) = 0;
 };
 
@@ -24,6 +25,7 @@ class PercentLines : public ProgressDisplay {
 public:
     explicit PercentLines(ConsoleOutput& output) : output(output) {}
     void StatusText(const QString& text) override;
+    void CompletionText(const QString& text) override;
     void BytesAcknowledged(std::uint32_t, std::uint32_t) override {}
 
 private:
@@ -38,7 +40,10 @@ public:
     static constexpr std::chrono::milliseconds RedrawInterval{100};
 
     ProgressBar(ConsoleOutput& output, int columns) : output(output), columns(columns) {}
-    void StatusText(const QString& text) override;
+    // The percentages are drawn from the byte counts: their texts are left out.
+    void StatusText(const QString&) override {}
+    // Closes the bar's line.
+    void CompletionText(const QString& text) override;
     void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) override;
 
     // The line for sentBytes of totalBytes, at most columns wide; the time

@@ -3,7 +3,6 @@
 #include "Console.h"
 #include "ProgressDisplay.h"
 #include "TransferGuard.h"
-#include "UpdateMessages.h"
 
 TerminalUpdateView::TerminalUpdateView(ConsoleOutput& output, ProgressDisplay& progress, TransferGuard& guard,
                                        ListSelection chosen)
@@ -11,28 +10,13 @@ TerminalUpdateView::TerminalUpdateView(ConsoleOutput& output, ProgressDisplay& p
 
 ListSelection TerminalUpdateView::SelectedFirmware(FirmwareList) { return chosen; }
 
-void TerminalUpdateView::SetStatusText(const QString& text) {
-    if (text == QString::fromLatin1(UpdateMessages::EscComplete) ||
-        text == QString::fromLatin1(UpdateMessages::ProgramCardComplete)) {
-        std::lock_guard hold(lock);
-        report.completed = true;
-    }
-    progress.StatusText(text);
-}
+void TerminalUpdateView::SetStatusText(const QString& text) { progress.StatusText(text); }
 
-void TerminalUpdateView::ShowMessage(const QString& text, BoxKind kind, BoxCaption) {
-    {
-        std::lock_guard hold(lock);
-        report.message = UpdateReport::Shown{text, kind};
-    }
-    output.Message(text);
-}
+void TerminalUpdateView::ShowCompletion(const QString& text) { progress.CompletionText(text); }
+
+void TerminalUpdateView::ShowMessage(const QString& text, BoxKind, BoxCaption) { output.Message(text); }
 
 bool TerminalUpdateView::FlashAboutToChange() {
-    {
-        std::lock_guard hold(lock);
-        report.flashTouched = true;
-    }
     // A signal that ends the program ends it in here, before the step.
     guard.EnterTransfer();
     return true;
@@ -40,9 +24,4 @@ bool TerminalUpdateView::FlashAboutToChange() {
 
 void TerminalUpdateView::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {
     progress.BytesAcknowledged(sentBytes, totalBytes);
-}
-
-UpdateReport TerminalUpdateView::Report() const {
-    std::lock_guard hold(lock);
-    return report;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "UpdateOutcome.h"
 #include "UpdateView.h"
-
-#include <mutex>
 
 class ConsoleOutput;
 class ProgressDisplay;
@@ -20,17 +17,14 @@ public:
 
     ListSelection SelectedFirmware(FirmwareList list) override;
     void SetStatusText(const QString& text) override;
+    void ShowCompletion(const QString& text) override;
     void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
     bool FlashAboutToChange() override;
     void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) override;
-
-    UpdateReport Report() const;
 
 private:
     ConsoleOutput& output;
     ProgressDisplay& progress;
     TransferGuard& guard;
     const ListSelection chosen;
-    mutable std::mutex lock;
-    UpdateReport report;
 };

@@ -1,20 +1,17 @@
 #include "UpdateOutcome.h"
 
-#include "UpdateMessages.h"
-
-ExitCode OutcomeOf(const UpdateReport& report) {
-    if (!report.message) {
-        return report.completed ? ExitCode::Ok : ExitCode::Failure;
-    }
-    if (report.flashTouched) {
-        return ExitCode::HalfWritten;
-    }
-    const QString& text = report.message->text;
-    if (text == QString::fromLatin1(UpdateMessages::EscConnectionError.text) ||
-        text == QString::fromLatin1(UpdateMessages::ProgramCardConnectionError.text)) {
+ExitCode OutcomeOf(const UpdateResult& result) {
+    switch (result.outcome) {
+    case UpdateOutcome::Completed:
+        return ExitCode::Ok;
+    case UpdateOutcome::Refused:
+        return ExitCode::Refused;
+    case UpdateOutcome::NotAnswering:
         return ExitCode::NotAnswering;
+    case UpdateOutcome::FailedAfterFlash:
+        return ExitCode::HalfWritten;
+    case UpdateOutcome::Abandoned:
+        break;
     }
-    // Error boxes are the refusals before the monitor stops; the plain boxes
-    // before the flash is touched are handshake steps left unanswered.
-    return report.message->kind == BoxKind::Error ? ExitCode::Refused : ExitCode::NotAnswering;
+    return ExitCode::Failure;
 }

@@ -1,25 +1,10 @@
 #pragma once
 
 #include "ExitCodes.h"
-#include "UpdateView.h"
+#include "UpdateResult.h"
 
-#include <QString>
-
-#include <optional>
-
-// What one update run told its view, as far as its outcome goes.
-struct UpdateReport {
-    struct Shown {
-        QString text;
-        BoxKind kind;
-    };
-    std::optional<Shown> message; // the box an update ends with, if any
-    bool flashTouched = false;    // the protocol went on to change the flash
-    bool completed = false;       // the completion text was shown
-};
-
-// The exit status of a write. A failure once the flash was touched always
-// means a new write is needed; before that, the connection refusals and the
-// handshake steps mean the device does not answer, and every other refusal
-// is one of the file.
-ExitCode OutcomeOf(const UpdateReport& report);
+// The exit status of a write's update: a failure once the flash was touched
+// always means a new write is needed; before that, a device that is not
+// connected or leaves the handshake unanswered does not answer, and every
+// other refusal is one of the file.
+ExitCode OutcomeOf(const UpdateResult& result);

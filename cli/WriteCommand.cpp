@@ -1,12 +1,11 @@
 #include "Commands.h"
 #include "Console.h"
 #include "DeviceSession.h"
-#include "FirmwareChoice.h"
 #include "FirmwareOffer.h"
 #include "ProgressDisplay.h"
 #include "TerminalUpdateView.h"
 #include "TransferGuard.h"
-#include "UpdateRun.h"
+#include "UpdateOutcome.h"
 #include "UpdateWorker.h"
 
 #include <memory>
@@ -29,8 +28,8 @@ QString ProtocolDescription(UpdateProtocol protocol) {
 
 // The window's question before an ESC whose two models differ is written. On
 // a terminal the user answers it; a script answers it with --yes.
-bool ConfirmedDespiteMismatch(const CliOptions& options, ConsoleOutput& output, const TerminalSetting& terminal) {
-    const QString question = QString::fromLatin1(FirmwareChoice::ModelMismatchQuestion);
+bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options, ConsoleOutput& output,
+                              const TerminalSetting& terminal) {
     if (options.yes) {
         output.Message(question + QStringLiteral(" Yes (--yes)."));
         return true;
@@ -65,7 +64,7 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
                            .arg(options.model, session.Catalogue().ListEscModels().join(QStringLiteral(", "))));
         return ExitCode::Usage;
     }
-    const FirmwareOffer offer = OfferFor(options.device, found, session.Catalogue(), options.model);
+    const FirmwareOffer offer = session.Offer(options.model);
     if (options.device == DeviceMode::Esc && offer.model.isEmpty()) {
         output.Message(QStringLiteral("The catalogue lists no model for this ESC: name one with --model."));
         return ExitCode::Usage;
@@ -79,8 +78,8 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
         return ExitCode::Usage;
     }
 
-    if (options.device == DeviceMode::Esc && FirmwareChoice::ModelsDisagree(found) &&
-        !ConfirmedDespiteMismatch(options, output, terminal)) {
+    if (const std::optional<DeviceSession::Question> question = session.WriteQuestion();
+        question && !ConfirmedDespiteMismatch(question->text, options, output, terminal)) {
         return ExitCode::Refused;
     }
 
@@ -95,9 +94,7 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
         progress = std::make_unique<PercentLines>(output);
     }
     TerminalUpdateView view(output, *progress, guard, ListSelection{index, options.firmware});
-    UpdateWorker::RunUpdate(session.State(), session.Monitor(), view, UpdateRun::CompletionPause);
-
-    const ExitCode outcome = OutcomeOf(view.Report());
+    const ExitCode outcome = OutcomeOf(session.RunUpdate(view));
     switch (outcome) {
     case ExitCode::Ok:
         output.Result(QStringLiteral("Written: %1").arg(options.firmware));

@@ -74,12 +74,6 @@ public:
     std::atomic<int> reidentifyPending{0};
     std::atomic<int> updateIdle{1};
 
-    // Directory of the executable, with a trailing separator; set once at
-    // start-up before any other thread exists.
-    QString exeDirectory;
-    // The catalogue version for the About box; set once at start-up.
-    QString catalogueVersion;
-
     Identification ReadIdentification() const;
     void WriteIdentification(const Identification& results);
 

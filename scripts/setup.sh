@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests and the
-# packaging need, skipping those already present.
+# packaging need, skipping those already present. With --fuzz also clang and
+# its sanitizer runtimes for the fuzz targets (what scripts/ci.sh runs).
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  # libFuzzer and its sanitizer runtimes, for the fuzz targets.
-  clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   libsqlcipher-dev
   # The crypto library it uses, to derive its key once and keep it.
@@ -19,6 +18,11 @@ packages=(
   xvfb xauth
   dpkg-dev lintian desktop-file-utils file
 )
+
+if [ "${1:-}" = "--fuzz" ]; then
+  # libFuzzer and its sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

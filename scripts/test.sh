@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test through ctest, a short
-# soak run, the package check and the Windows layer under Wine; then every
-# test again built with AddressSanitizer and UndefinedBehaviorSanitizer, each
-# fuzz target for a minute, and every test once more under ThreadSanitizer.
+# soak run and the package check: the quick answer for a change. What CI runs
+# on top (Wine, the sanitizer builds, fuzzing) is scripts/ci.sh.
 # Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,31 +21,3 @@ timeout 600 "$top/build/bin/zuda-soak" --cycles 100 --updates 10
 
 echo "== Package and test the package"
 "$top/scripts/test-package.sh" "$top/build"
-
-# The Windows serial layer, cross-built and run under Wine (skips loudly
-# where mingw-w64 or Wine cannot be installed).
-bash "$top/scripts/test-wine.sh" "$top/build"
-
-# -- AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets --
-# Every test once more with memory errors, leaks and undefined behaviour
-# stopping the test that caused them. The suppression files name only the
-# libraries of others (Qt and what it loads), never our code.
-echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-"$top/scripts/build.sh" "$top/build-asan" -DZUDA_ASAN=ON
-ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:suppressions=$top/tests/asan.supp" \
-LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$top/tests/ubsan.supp" \
-  ctest --test-dir "$top/build-asan" --output-on-failure --parallel "$jobs"
-
-# Each decoder of outside input under libFuzzer with clang, for a bounded time;
-# scripts/fuzz.sh runs them longer by hand.
-echo "== Fuzz the decoders of outside input"
-bash "$top/scripts/fuzz.sh" "$top/build-fuzz" 60
-# -- end of the AddressSanitizer and fuzz steps --
-
-echo "== Build and test under ThreadSanitizer"
-"$top/scripts/build.sh" "$top/build-tsan" -DZUDA_TSAN=ON
-export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1"
-# ThreadSanitizer needs the classic address-space layout on kernels with high
-# mmap randomisation.
-setarch "$(uname -m)" -R ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs"

@@ -6,58 +6,52 @@
 #include "UpdateProtocols.h"
 #include "UpdateRun.h"
 
-#include <QFileInfo>
-
 #include <span>
 
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
 
 namespace {
+// The loader is asked to take an update...
+constexpr std::uint8_t EnterCommand = 0xD6;
+constexpr std::uint8_t EnterReply = 0xD7;
 constexpr std::chrono::milliseconds EnterReplyTimeout = 100ms;
 constexpr int EnterAttempts = 5;
+// ...to get ready for it...
+constexpr std::uint8_t PrepareCommand = 0x39;
+constexpr std::uint8_t PrepareReply = 0x61;
 constexpr std::chrono::milliseconds PrepareReplyTimeout = 1000ms;
+// ...and to wipe the flash, answering once it is blank.
 constexpr std::uint8_t EraseCommand = 0x31;
-constexpr std::chrono::milliseconds EraseDoneTimeout = 3000ms;
 constexpr std::uint8_t EraseDone = 0x01;
+constexpr std::chrono::milliseconds EraseDoneTimeout = 3000ms;
+// Each block is acknowledged with this byte.
 constexpr std::uint8_t Acknowledgement = 0x01;
 } // namespace
 
 void UpdateEscBlocks(UpdateRun& run) {
-    // 1. Connected to an ESC.
-    if (!run.IsConnected(DeviceMode::Esc)) {
-        return run.Refuse(Msg::EscConnectionError);
-    }
-    // 2. A firmware chosen.
-    const ListSelection selected = run.SelectedFirmware(FirmwareList::Esc);
-    if (selected.index < 0) {
-        return run.Refuse(Msg::SelectEscFirmware);
-    }
-    // 3. The file present.
-    const QString path = run.FirmwarePath(selected.text, ".zvc");
-    if (!QFileInfo::exists(path)) {
-        return run.Refuse(Msg::FileMissing);
-    }
-    // 4. The file read, unchanged.
-    const UpdateRun::FileContents file = UpdateRun::ReadFirmwareFile(path);
-    if (!file.opened) {
-        return run.Refuse(Msg::OpenFailed);
+    // 1 to 4. Connected, chosen, present; the file read, unchanged.
+    const std::optional<UpdateRun::FileContents> file =
+        run.CheckAndReadFile({DeviceMode::Esc, Msg::EscConnectionError, FirmwareList::Esc, Msg::SelectEscFirmware,
+                              ".zvc", Msg::OpenFailed});
+    if (!file) {
+        return;
     }
     // 5. Whole blocks only.
-    if (file.tooLarge || !FirmwareDecoders::IsValidBlockFileSize(static_cast<std::uint64_t>(file.bytes.size()))) {
+    if (file->tooLarge || !FirmwareDecoders::IsValidBlockFileSize(static_cast<std::uint64_t>(file->bytes.size()))) {
         return run.Refuse(Msg::InvalidUpgradeFile);
     }
-    run.totalBytes = static_cast<std::uint32_t>(file.bytes.size());
+    run.totalBytes = static_cast<std::uint32_t>(file->bytes.size());
 
     // 6. The port is the update's from here on.
     run.StopMonitor();
     run.PurgePort();
 
     // 7, 8. Handshake; a failed sending of the erase reads as the 0x39 step.
-    if (!run.CommandStep(0xD6, 0xD7, EnterReplyTimeout, EnterAttempts)) {
+    if (!run.CommandStep(EnterCommand, EnterReply, EnterReplyTimeout, EnterAttempts)) {
         return run.Fail(Msg::HandshakeD6);
     }
-    if (!run.CommandStep(0x39, 0x61, PrepareReplyTimeout, 1)) {
+    if (!run.CommandStep(PrepareCommand, PrepareReply, PrepareReplyTimeout, 1)) {
         return run.Fail(Msg::Handshake39);
     }
     // 9. The erase answers once the flash is wiped.
@@ -73,8 +67,8 @@ void UpdateEscBlocks(UpdateRun& run) {
     }
 
     // 10. One block per packet.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.constData());
-    const std::span<const std::uint8_t> image(bytes, static_cast<std::size_t>(file.bytes.size()));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file->bytes.constData());
+    const std::span<const std::uint8_t> image(bytes, static_cast<std::size_t>(file->bytes.size()));
     for (std::size_t offset = 0; offset < image.size(); offset += FirmwareFormats::BlockBytes) {
         if (const auto failure =
                 run.SendPacket(image.subspan(offset, FirmwareFormats::BlockBytes), Acknowledgement, Msg::EscProgress)) {

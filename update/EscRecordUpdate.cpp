@@ -6,43 +6,39 @@
 #include "UpdateProtocols.h"
 #include "UpdateRun.h"
 
-#include <QFileInfo>
-
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
 
 namespace {
+// The loader is asked to take an update...
+constexpr std::uint8_t EnterCommand = 0xD6;
+constexpr std::uint8_t EnterReply = 0xD7;
 constexpr std::chrono::milliseconds EnterReplyTimeout = 100ms;
 constexpr int EnterAttempts = 5;
+// ...to get ready for it...
+constexpr std::uint8_t PrepareCommand = 0x39;
+constexpr std::uint8_t PrepareReply = 0x61;
 constexpr std::chrono::milliseconds PrepareReplyTimeout = 100ms;
+// ...and to erase the flash.
+constexpr std::uint8_t EraseCommand = 0x31;
+constexpr std::uint8_t EraseReply = 0x01;
 constexpr std::chrono::milliseconds EraseReplyTimeout = 1000ms;
+// Each line is acknowledged with this byte.
 constexpr std::uint8_t Acknowledgement = 0x01;
 } // namespace
 
 void UpdateEscRecords(UpdateRun& run) {
-    // 1. Connected to an ESC.
-    if (!run.IsConnected(DeviceMode::Esc)) {
-        return run.Refuse(Msg::EscConnectionError);
-    }
-    // 2. A firmware chosen.
-    const ListSelection selected = run.SelectedFirmware(FirmwareList::Esc);
-    if (selected.index < 0) {
-        return run.Refuse(Msg::SelectEscFirmware);
-    }
-    // 3. The file present.
-    const QString path = run.FirmwarePath(selected.text, ".zvc");
-    if (!QFileInfo::exists(path)) {
-        return run.Refuse(Msg::FileMissing);
-    }
-    // 4. The file read.
-    const UpdateRun::FileContents file = UpdateRun::ReadFirmwareFile(path);
-    if (!file.opened) {
-        return run.Refuse(Msg::ReadFileError);
+    // 1 to 4. Connected, chosen, present, read.
+    const std::optional<UpdateRun::FileContents> file =
+        run.CheckAndReadFile({DeviceMode::Esc, Msg::EscConnectionError, FirmwareList::Esc, Msg::SelectEscFirmware,
+                              ".zvc", Msg::ReadFileError});
+    if (!file) {
+        return;
     }
     // 5, 6. Counted and checked, every line.
     const FirmwareDecoders::RecordFile records =
-        file.tooLarge ? FirmwareDecoders::RecordFile{FirmwareDecoders::DecodeError::Format, {}, 0}
-                      : FirmwareDecoders::DecodeRecordFile(file.bytes);
+        file->tooLarge ? FirmwareDecoders::RecordFile{FirmwareDecoders::DecodeError::Format, {}, 0}
+                       : FirmwareDecoders::DecodeRecordFile(file->bytes);
     if (records.error == FirmwareDecoders::DecodeError::Empty) {
         return run.Refuse(Msg::FileEmpty);
     }
@@ -55,17 +51,17 @@ void UpdateEscRecords(UpdateRun& run) {
     run.StopMonitor();
     run.PurgePort();
 
-    // 8 to 10. Handshake; 0x31 erases the flash.
-    if (!run.CommandStep(0xD6, 0xD7, EnterReplyTimeout, EnterAttempts)) {
+    // 8 to 10. Handshake; the last step erases the flash.
+    if (!run.CommandStep(EnterCommand, EnterReply, EnterReplyTimeout, EnterAttempts)) {
         return run.Fail(Msg::HandshakeD6);
     }
-    if (!run.CommandStep(0x39, 0x61, PrepareReplyTimeout, 1)) {
+    if (!run.CommandStep(PrepareCommand, PrepareReply, PrepareReplyTimeout, 1)) {
         return run.Fail(Msg::Handshake39);
     }
     if (!run.FlashAboutToChange()) {
         return run.Abandon();
     }
-    if (!run.CommandStep(0x31, 0x01, EraseReplyTimeout, 1)) {
+    if (!run.CommandStep(EraseCommand, EraseReply, EraseReplyTimeout, 1)) {
         return run.Fail(Msg::Handshake31);
     }
 

@@ -5,42 +5,35 @@
 #include "UpdateProtocols.h"
 #include "UpdateRun.h"
 
-#include <QFileInfo>
-
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
 
 namespace {
+// The card is asked to take an update...
+constexpr std::uint8_t EnterCommand = 0xD6;
+constexpr std::uint8_t EnterReply = 0xD7;
+// ...and then to start its loader, which takes the records.
+constexpr std::uint8_t StartLoaderCommand = 0xD7;
+constexpr std::uint8_t StartLoaderReply = 0xD8;
 constexpr std::chrono::milliseconds HandshakeReplyTimeout = 1000ms;
 constexpr int HandshakeAttempts = 3;
+// Each record is acknowledged with this byte.
 constexpr std::uint8_t Acknowledgement = 0x11;
 } // namespace
 
 void UpdateProgramCard(UpdateRun& run) {
-    // 1. Connected to a Program Card.
-    if (!run.IsConnected(DeviceMode::ProgramCard)) {
-        return run.Refuse(Msg::ProgramCardConnectionError);
-    }
-    // 2. A firmware chosen.
-    const ListSelection selected = run.SelectedFirmware(FirmwareList::ProgramCard);
-    if (selected.index < 0) {
-        return run.Refuse(Msg::SelectProgramCardFirmware);
-    }
-    // 3. The file present.
-    const QString path = run.FirmwarePath(selected.text, ".xup");
-    if (!QFileInfo::exists(path)) {
-        return run.Refuse(Msg::FileMissing);
-    }
-    // 4. The file read.
-    const UpdateRun::FileContents file = UpdateRun::ReadFirmwareFile(path);
-    if (!file.opened) {
-        return run.Refuse(Msg::ReadFileError);
+    // 1 to 4. Connected, chosen, present, read.
+    const std::optional<UpdateRun::FileContents> file =
+        run.CheckAndReadFile({DeviceMode::ProgramCard, Msg::ProgramCardConnectionError, FirmwareList::ProgramCard,
+                              Msg::SelectProgramCardFirmware, ".xup", Msg::ReadFileError});
+    if (!file) {
+        return;
     }
     // 5, 6. Decoded and checked whole: a file that is not a valid image never
     // reaches the device.
     const FirmwareDecoders::ProgramCardImage image =
-        file.tooLarge ? FirmwareDecoders::ProgramCardImage{FirmwareDecoders::DecodeError::Format, {}, 0}
-                      : FirmwareDecoders::DecodeProgramCardFile(file.bytes);
+        file->tooLarge ? FirmwareDecoders::ProgramCardImage{FirmwareDecoders::DecodeError::Format, {}, 0}
+                       : FirmwareDecoders::DecodeProgramCardFile(file->bytes);
     // An image without a record would put the card into its loader and
     // leave it there with nothing written.
     if (image.error != FirmwareDecoders::DecodeError::None || image.records.empty()) {
@@ -53,15 +46,15 @@ void UpdateProgramCard(UpdateRun& run) {
     run.PurgePort();
 
     // 8, 9. Handshake.
-    if (!run.CommandStep(0xD6, 0xD7, HandshakeReplyTimeout, HandshakeAttempts)) {
+    if (!run.CommandStep(EnterCommand, EnterReply, HandshakeReplyTimeout, HandshakeAttempts)) {
         return run.Fail(Msg::HandshakeD6);
     }
-    // 0xD7 starts the card's loader: from here on it may no longer hold a
+    // Starting the loader: from here on the card may no longer hold a
     // firmware it can run.
     if (!run.FlashAboutToChange()) {
         return run.Abandon();
     }
-    if (!run.CommandStep(0xD7, 0xD8, HandshakeReplyTimeout, HandshakeAttempts)) {
+    if (!run.CommandStep(StartLoaderCommand, StartLoaderReply, HandshakeReplyTimeout, HandshakeAttempts)) {
         return run.Fail(Msg::HandshakeD7);
     }
 

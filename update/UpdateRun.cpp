@@ -5,6 +5,8 @@
 
 #include "UserFile.h"
 
+#include <QFileInfo>
+
 #include <thread>
 
 namespace {
@@ -13,9 +15,10 @@ namespace {
 constexpr qint64 MaxFirmwareFileBytes = 2 * static_cast<qint64>(FirmwareFormats::MaxBlockFileBytes);
 } // namespace
 
-UpdateRun::UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+UpdateRun::UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view, QString programFolder,
                      std::chrono::milliseconds completionPause)
-    : state(state), monitor(monitor), view(view), completionPause(completionPause) {}
+    : state(state), monitor(monitor), view(view), programFolder(std::move(programFolder)),
+      completionPause(completionPause) {}
 
 bool UpdateRun::IsConnected(DeviceMode mode) const {
     return state.deviceMode == mode && state.connectionState == ConnectionState::Device;
@@ -24,7 +27,7 @@ bool UpdateRun::IsConnected(DeviceMode mode) const {
 ListSelection UpdateRun::SelectedFirmware(FirmwareList list) { return view.SelectedFirmware(list); }
 
 QString UpdateRun::FirmwarePath(const QString& name, const char* extension) const {
-    return state.exeDirectory + QStringLiteral("Firmware/") + name + QString::fromLatin1(extension);
+    return programFolder + QStringLiteral("Firmware/") + name + QString::fromLatin1(extension);
 }
 
 UpdateRun::FileContents UpdateRun::ReadFirmwareFile(const QString& path) {
@@ -47,6 +50,33 @@ UpdateRun::FileContents UpdateRun::ReadFirmwareFile(const QString& path) {
         break;
     }
     return contents;
+}
+
+std::optional<UpdateRun::FileContents> UpdateRun::CheckAndReadFile(const FirstSteps& steps) {
+    // 1. Connected to the device.
+    if (!IsConnected(steps.device)) {
+        RefuseNotConnected(steps.notConnected);
+        return std::nullopt;
+    }
+    // 2. A firmware chosen.
+    const ListSelection selected = SelectedFirmware(steps.list);
+    if (selected.index < 0) {
+        Refuse(steps.nothingSelected);
+        return std::nullopt;
+    }
+    // 3. The file present.
+    const QString path = FirmwarePath(selected.text, steps.extension);
+    if (!QFileInfo::exists(path)) {
+        Refuse(UpdateMessages::FileMissing);
+        return std::nullopt;
+    }
+    // 4. The file read.
+    FileContents file = ReadFirmwareFile(path);
+    if (!file.opened) {
+        Refuse(steps.unreadable);
+        return std::nullopt;
+    }
+    return file;
 }
 
 void UpdateRun::StopMonitor() { monitor.Stop(); }
@@ -117,24 +147,35 @@ void UpdateRun::Show(const UpdateMessages::Message& message) {
     view.ShowMessage(QString::fromLatin1(message.text), message.kind, message.caption);
 }
 
-void UpdateRun::Refuse(const UpdateMessages::Message& message) { Show(message); }
+void UpdateRun::Refuse(const UpdateMessages::Message& message) {
+    result = UpdateResult{UpdateOutcome::Refused, message};
+    Show(message);
+}
+
+void UpdateRun::RefuseNotConnected(const UpdateMessages::Message& message) {
+    result = UpdateResult{UpdateOutcome::NotAnswering, message};
+    Show(message);
+}
 
 void UpdateRun::Fail(const UpdateMessages::Message& message) {
     if (Abandoned()) {
         return Abandon();
     }
+    result = UpdateResult{flashTouched ? UpdateOutcome::FailedAfterFlash : UpdateOutcome::NotAnswering, message};
     // The monitor stays stopped while the box is open.
     Show(message);
     ResumeMonitor();
 }
 
 void UpdateRun::Abandon() {
+    result = UpdateResult{UpdateOutcome::Abandoned, std::nullopt};
     // The monitor stays stopped: whoever is ending would only stop it again,
     // and in between it would poll the device.
 }
 
 void UpdateRun::Succeed(const char* completionText) {
-    view.SetStatusText(QString::fromLatin1(completionText));
+    result = UpdateResult{UpdateOutcome::Completed, std::nullopt};
+    view.ShowCompletion(QString::fromLatin1(completionText));
     std::this_thread::sleep_for(completionPause);
     ResumeMonitor();
 }

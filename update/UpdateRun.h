@@ -2,6 +2,7 @@
 
 #include "LinkState.h"
 #include "UpdateMessages.h"
+#include "UpdateResult.h"
 #include "UpdateView.h"
 
 #include <QByteArray>
@@ -27,13 +28,15 @@ public:
     // The completion text stays this long before the monitor looks again.
     static constexpr std::chrono::milliseconds CompletionPause{2000};
 
-    UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+    // programFolder is the executable's folder with a trailing separator;
+    // the firmware files lie in its "Firmware" folder.
+    UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view, QString programFolder,
               std::chrono::milliseconds completionPause = CompletionPause);
 
     LinkState& State() { return state; }
     bool IsConnected(DeviceMode mode) const;
     ListSelection SelectedFirmware(FirmwareList list);
-    // exeDirectory + "Firmware/" + the entry's text + extension.
+    // programFolder + "Firmware/" + the entry's text + extension.
     QString FirmwarePath(const QString& name, const char* extension) const;
 
     // A firmware file read whole. opened is false when it could not be read
@@ -45,6 +48,20 @@ public:
         QByteArray bytes;
     };
     static FileContents ReadFirmwareFile(const QString& path);
+
+    // The first steps of every protocol, before anything is sent: connected
+    // to the device, a firmware selected in its list, the file present and
+    // read. Each refusal is the protocol's own message.
+    struct FirstSteps {
+        DeviceMode device;
+        UpdateMessages::Message notConnected;
+        FirmwareList list;
+        UpdateMessages::Message nothingSelected;
+        const char* extension; // of the firmware files, with its dot
+        UpdateMessages::Message unreadable;
+    };
+    // The file as read, or nothing when the run has been refused.
+    std::optional<FileContents> CheckAndReadFile(const FirstSteps& steps);
 
     void StopMonitor();
     void ResumeMonitor();
@@ -70,8 +87,11 @@ public:
 
     // The ends of a run. Refuse: before the monitor was stopped, an error box
     // and nothing else. Fail: the box, then the monitor resumes. Succeed: the
-    // completion text, the pause, then the monitor resumes.
+    // completion text, the pause, then the monitor resumes. Each sets the
+    // run's Result.
     void Refuse(const UpdateMessages::Message& message);
+    // A refusal because no such device is connected: it does not answer.
+    void RefuseNotConnected(const UpdateMessages::Message& message);
     void Fail(const UpdateMessages::Message& message);
     void Succeed(const char* completionText);
     // The front end is ending before the flash was touched: nothing more is
@@ -79,6 +99,9 @@ public:
     void Abandon();
     // The last check of every protocol, then Succeed or Fail.
     void Finish(const char* completionText);
+
+    // How the run ended; Abandoned until one of the ends above is reached.
+    const UpdateResult& Result() const { return result; }
 
 private:
     bool Abandoned();
@@ -88,6 +111,8 @@ private:
     LinkState& state;
     ConnectionMonitor& monitor;
     UpdateView& view;
+    const QString programFolder;
     std::chrono::milliseconds completionPause;
     bool flashTouched = false;
+    UpdateResult result;
 };

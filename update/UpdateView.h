@@ -46,6 +46,10 @@ public:
     // True once the front end is ending: an update that has not yet touched
     // the flash sends nothing more and shows nothing.
     virtual bool StopRequested() { return false; }
+    // The completion text, once every byte is acknowledged and counted: on
+    // the status line like every other text, unless the front end shows it
+    // in a place of its own.
+    virtual void ShowCompletion(const QString& text) { SetStatusText(text); }
     // The update has ended, whatever its outcome (the last call of a run).
     virtual void UpdateEnded() {}
     // After each acknowledged packet, with the run's byte counts.

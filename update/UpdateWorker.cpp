@@ -18,14 +18,14 @@ UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType) 
     return UpdateProtocol::None;
 }
 
-UpdateWorker::UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+UpdateWorker::UpdateWorker(LinkState& state, ConnectionMonitor& monitor, QString programFolder,
                            std::chrono::milliseconds completionPause, ThreadStarter startThread)
-    : state(state), monitor(monitor), view(view), completionPause(completionPause),
+    : state(state), monitor(monitor), programFolder(std::move(programFolder)), completionPause(completionPause),
       startThread(std::move(startThread)) {}
 
 UpdateWorker::~UpdateWorker() { WaitUntilEnded(); }
 
-bool UpdateWorker::StartUpdate() {
+bool UpdateWorker::StartUpdate(UpdateView& view) {
     std::lock_guard lock(threadLock);
     int idle = 1;
     if (!state.updateIdle.compare_exchange_strong(idle, 0)) {
@@ -36,8 +36,12 @@ bool UpdateWorker::StartUpdate() {
         updateThread.join();
     }
     try {
-        updateThread = startThread([this] {
-            RunUpdate(state, monitor, view, completionPause);
+        updateThread = startThread([this, &view] {
+            const UpdateResult result = RunUpdate(state, monitor, view, programFolder, completionPause);
+            {
+                std::lock_guard hold(resultLock);
+                lastResult = result;
+            }
             state.updateIdle = 1;
         });
     } catch (const std::system_error&) {
@@ -55,9 +59,14 @@ void UpdateWorker::WaitUntilEnded() {
     }
 }
 
-void UpdateWorker::RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                             std::chrono::milliseconds completionPause) {
-    UpdateRun run(state, monitor, view, completionPause);
+std::optional<UpdateResult> UpdateWorker::LastResult() const {
+    std::lock_guard hold(resultLock);
+    return lastResult;
+}
+
+UpdateResult UpdateWorker::RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                                     const QString& programFolder, std::chrono::milliseconds completionPause) {
+    UpdateRun run(state, monitor, view, programFolder, completionPause);
     switch (ChooseUpdateProtocol(state.deviceMode.load(), state.ReadIdentification().updateType)) {
     case UpdateProtocol::ProgramCard:
         UpdateProgramCard(run);
@@ -72,4 +81,5 @@ void UpdateWorker::RunUpdate(LinkState& state, ConnectionMonitor& monitor, Updat
         break;
     }
     view.UpdateEnded();
+    return run.Result();
 }

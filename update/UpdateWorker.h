@@ -1,11 +1,14 @@
 #pragma once
 
+#include "UpdateResult.h"
+
 #include <QString>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class ConnectionMonitor;
@@ -30,31 +33,36 @@ public:
     using ThreadStarter = std::function<std::thread(std::function<void()>)>;
     static std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
 
-    UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                 std::chrono::milliseconds completionPause = std::chrono::milliseconds(2000),
-                 ThreadStarter startThread = StartThread);
+    // programFolder: the executable's folder, with a trailing separator.
+    UpdateWorker(LinkState& state, ConnectionMonitor& monitor, QString programFolder,
+                 std::chrono::milliseconds completionPause, ThreadStarter startThread = StartThread);
     ~UpdateWorker();
     UpdateWorker(const UpdateWorker&) = delete;
     UpdateWorker& operator=(const UpdateWorker&) = delete;
 
-    // Starts a worker when none runs (updateIdle 1); a click while an update
-    // runs is ignored. True when one was started; a thread that could not be
-    // made leaves updateIdle at 1, so the window stays usable.
-    bool StartUpdate();
+    // Starts a worker when none runs (updateIdle 1) that reports to view; a
+    // click while an update runs is ignored. True when one was started; a
+    // thread that could not be made leaves updateIdle at 1, so the window
+    // stays usable.
+    bool StartUpdate(UpdateView& view);
     // Waits, without a limit, for the last started worker to end.
     void WaitUntilEnded();
+    // How the last update that ended did; nothing before the first has ended.
+    std::optional<UpdateResult> LastResult() const;
 
     // The whole update on the calling thread: what the worker thread runs,
     // and what a front end without a window calls directly.
-    static void RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                          std::chrono::milliseconds completionPause);
+    static UpdateResult RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
+                                  const QString& programFolder, std::chrono::milliseconds completionPause);
 
 private:
     LinkState& state;
     ConnectionMonitor& monitor;
-    UpdateView& view;
+    const QString programFolder;
     const std::chrono::milliseconds completionPause;
     const ThreadStarter startThread;
     std::mutex threadLock;
     std::thread updateThread;
+    mutable std::mutex resultLock;
+    std::optional<UpdateResult> lastResult;
 };

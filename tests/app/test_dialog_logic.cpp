@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(rig.view.Calls(), expected);
         QVERIFY(rig.view.Boxes().empty());
         QCOMPARE(rig.view.windowTitle, QString::fromLatin1(MainDialogLogic::Title));
-        QCOMPARE(rig.State().catalogueVersion, version);
+        QCOMPARE(rig.logic->Session().CatalogueVersion(), version);
         const QStringList shown = Shown(rig.view);
         QVERIFY(shown.contains("cardSelected=-1"));
         QVERIFY(shown.contains("cardField=Select Program Card Firmware"));

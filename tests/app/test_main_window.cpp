@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(cardList->count(), 1);
         QCOMPARE(cardList->currentIndex(), -1);
 
-        QCOMPARE(dialog.Logic().State().catalogueVersion, QStringLiteral("window-test"));
+        QCOMPARE(dialog.Logic().Session().CatalogueVersion(), QStringLiteral("window-test"));
         QCOMPARE(Find<QWidget>(dialog, "client")->size(), QSize(600, 505));
         QCOMPARE(Find<QPushButton>(dialog, "escFirmwareSaveButton")->geometry(), QRect(453, 312, 93, 33));
         QCOMPARE(Find<QLabel>(dialog, "statusLabel")->geometry(), QRect(63, 365, 465, 50));

@@ -46,16 +46,6 @@ private:
     }
 };
 
-UpdateReport Report(const UpdateMessages::Message* message, bool flashTouched, bool completed) {
-    UpdateReport report;
-    if (message) {
-        report.message = UpdateReport::Shown{QString::fromLatin1(message->text), message->kind};
-    }
-    report.flashTouched = flashTouched;
-    report.completed = completed;
-    return report;
-}
-
 } // namespace
 
 class TestCliParts : public QObject {
@@ -172,40 +162,21 @@ private slots:
 
     // ---- The exit status of a write ----
 
+    // The README's exit codes for each way an update ends.
     void outcomeOfAnUpdate_data() {
-        namespace Msg = UpdateMessages;
-        QTest::addColumn<const Msg::Message*>("message");
-        QTest::addColumn<bool>("flashTouched");
-        QTest::addColumn<bool>("completed");
+        QTest::addColumn<UpdateOutcome>("outcome");
         QTest::addColumn<ExitCode>("code");
-        QTest::newRow("completed") << static_cast<const Msg::Message*>(nullptr) << true << true << ExitCode::Ok;
-        QTest::newRow("no protocol ran") << static_cast<const Msg::Message*>(nullptr) << false << false
-                                         << ExitCode::Failure;
-        QTest::newRow("ESC gone before the check") << &Msg::EscConnectionError << false << false
-                                                   << ExitCode::NotAnswering;
-        QTest::newRow("card gone before the check") << &Msg::ProgramCardConnectionError << false << false
-                                                    << ExitCode::NotAnswering;
-        QTest::newRow("file missing") << &Msg::FileMissing << false << false << ExitCode::Refused;
-        QTest::newRow("file format") << &Msg::FileFormatRefused << false << false << ExitCode::Refused;
-        QTest::newRow("file empty") << &Msg::FileEmpty << false << false << ExitCode::Refused;
-        QTest::newRow("not whole blocks") << &Msg::InvalidUpgradeFile << false << false << ExitCode::Refused;
-        QTest::newRow("no answer to 0xD6") << &Msg::HandshakeD6 << false << false << ExitCode::NotAnswering;
-        QTest::newRow("no answer to 0x39") << &Msg::Handshake39 << false << false << ExitCode::NotAnswering;
-        QTest::newRow("no answer to the erase") << &Msg::Handshake31 << true << false << ExitCode::HalfWritten;
-        QTest::newRow("erase timeout") << &Msg::FlashEraseTimeout << true << false << ExitCode::HalfWritten;
-        QTest::newRow("card loader refused") << &Msg::HandshakeD7 << true << false << ExitCode::HalfWritten;
-        QTest::newRow("cable pulled mid-transfer") << &Msg::DataTransferError << true << false
-                                                   << ExitCode::HalfWritten;
-        QTest::newRow("no ack") << &Msg::DataTransferNoAck << true << false << ExitCode::HalfWritten;
-        QTest::newRow("byte count") << &Msg::TransferCountError << true << false << ExitCode::HalfWritten;
+        QTest::newRow("completed") << UpdateOutcome::Completed << ExitCode::Ok;
+        QTest::newRow("file refused") << UpdateOutcome::Refused << ExitCode::Refused;
+        QTest::newRow("not answering") << UpdateOutcome::NotAnswering << ExitCode::NotAnswering;
+        QTest::newRow("half-written") << UpdateOutcome::FailedAfterFlash << ExitCode::HalfWritten;
+        QTest::newRow("abandoned") << UpdateOutcome::Abandoned << ExitCode::Failure;
     }
 
     void outcomeOfAnUpdate() {
-        QFETCH(const UpdateMessages::Message*, message);
-        QFETCH(bool, flashTouched);
-        QFETCH(bool, completed);
+        QFETCH(UpdateOutcome, outcome);
         QFETCH(ExitCode, code);
-        QCOMPARE(OutcomeOf(Report(message, flashTouched, completed)), code);
+        QCOMPARE(OutcomeOf(UpdateResult{outcome, std::nullopt}), code);
     }
 
     // ---- Progress ----

@@ -613,7 +613,7 @@ private slots:
                 if (unreadable) {
                     QVERIFY(rig.view->ListState(ControlId::EscModelCombo).items.isEmpty());
                     QVERIFY(rig.view->ListState(ControlId::ProgramCardFirmwareCombo).items.isEmpty());
-                    QCOMPARE(rig.logic->State().catalogueVersion, QString());
+                    QCOMPARE(rig.logic->Session().CatalogueVersion(), QString());
                 }
                 // The ESC is still found and identified, as far as the
                 // catalogue knows it.

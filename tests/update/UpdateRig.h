@@ -69,7 +69,7 @@ struct UpdateRig {
                                    .arg(updateType)
                                    .toUtf8());
         catalogue.OpenCatalogue(catalogueFixture.Directory());
-        state.exeDirectory = folder.path() + QLatin1Char('/');
+        programFolder = folder.path() + QLatin1Char('/');
         QDir(folder.path()).mkdir(QStringLiteral("Firmware"));
         state.deviceMode = kind == Kind::Esc ? DeviceMode::Esc : DeviceMode::ProgramCard;
         Identification found;
@@ -93,7 +93,7 @@ struct UpdateRig {
     }
 
     // The whole update on this thread, with no pause after success.
-    void Run() { UpdateWorker::RunUpdate(state, *monitor, view, std::chrono::milliseconds(0)); }
+    UpdateResult Run() { return UpdateWorker::RunUpdate(state, *monitor, view, programFolder, std::chrono::milliseconds(0)); }
 
     // A new cable in place of a pulled one.
     void ReplaceCable() {
@@ -103,6 +103,7 @@ struct UpdateRig {
     }
 
     QTemporaryDir folder;
+    QString programFolder;
     std::unique_ptr<devicesim::DeviceSimulator> cable;
     devicesim::SimulatedDevice device;
     FixedPortSource ports;

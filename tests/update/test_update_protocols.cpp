@@ -164,7 +164,7 @@ private slots:
         UpdateRig rig(offered.kind, offered.updateType);
         rig.Offer(offered.fileName, content);
 
-        rig.Run();
+        QCOMPARE(rig.Run().outcome, UpdateOutcome::Completed);
 
         QVERIFY(rig.view.boxes.empty());
         const QString device = protocol == 0 ? QStringLiteral("Program Card") : QStringLiteral("ESC");
@@ -280,9 +280,15 @@ private slots:
         bool monitorRanDuringBox = false;
         rig.view.whileBoxOpen = [&] { monitorRanDuringBox = rig.monitor->HasThread(); };
 
-        rig.Run();
+        const UpdateResult result = rig.Run();
 
         ExpectBox(rig, message, BoxKind::Error, BoxCaption(caption));
+        // No device connected: it does not answer; every other refusal is one
+        // of the selection or the file.
+        QCOMPARE(result.outcome, arrange == QLatin1String("state1") ? UpdateOutcome::NotAnswering
+                                                                      : UpdateOutcome::Refused);
+        QVERIFY(result.message);
+        QCOMPARE(QString::fromLatin1(result.message->text), message);
         QVERIFY2(monitorRanDuringBox, "a refusal never stops the monitor");
         QCOMPARE(rig.device.CommandCount(0xD6), 0);
         QCOMPARE(rig.device.CommandCount(0x39), 0);
@@ -358,9 +364,15 @@ private slots:
         rig.view.whileBoxOpen = [&] { monitorRanDuringBox = rig.monitor->HasThread(); };
         const int before = rig.device.CommandCount(byte);
 
-        rig.Run();
+        const UpdateResult result = rig.Run();
 
         QCOMPARE(rig.device.CommandCount(byte) - before, expectedCount);
+        // The erase, and the card's step that starts its loader, touch the
+        // flash; the steps before them leave the device as it was.
+        const bool flashStep = byte == 0x31 || (protocol == 0 && byte == 0xD7);
+        QCOMPARE(result.outcome, message.isEmpty() ? UpdateOutcome::Completed
+                                 : flashStep       ? UpdateOutcome::FailedAfterFlash
+                                                   : UpdateOutcome::NotAnswering);
         if (message.isEmpty()) {
             QVERIFY(rig.view.boxes.empty());
             QCOMPARE(rig.view.statuses.last(), protocol == 0 ? CardComplete : EscComplete);
@@ -487,7 +499,7 @@ private slots:
             monitorRanInThePause = rig.monitor->HasThread();
         });
 
-        UpdateWorker::RunUpdate(rig.state, *rig.monitor, rig.view, UpdateRun::CompletionPause);
+        UpdateWorker::RunUpdate(rig.state, *rig.monitor, rig.view, rig.programFolder, UpdateRun::CompletionPause);
         watch.join();
 
         QVERIFY2(rig.view.boxes.empty(), qPrintable(rig.view.boxes.empty() ? QString() : rig.view.boxes[0].text));
@@ -538,9 +550,10 @@ private slots:
         rig.Offer(offered.fileName, content);
         rig.device.SetPacketFault(1, {what, times});
 
-        rig.Run();
+        const UpdateResult result = rig.Run();
 
         QCOMPARE(rig.device.ReceivedPacketAttempts().size(), std::size_t(attempts));
+        QCOMPARE(result.outcome, message.isEmpty() ? UpdateOutcome::Completed : UpdateOutcome::FailedAfterFlash);
         if (message.isEmpty()) {
             QVERIFY(rig.view.boxes.empty());
             // Counted once, and what reached the flash is the file itself.
@@ -563,9 +576,10 @@ private slots:
                 rig.cable->HangUp();
             }
         });
-        rig.Run();
+        const UpdateResult result = rig.Run();
         pull.join();
         ExpectBox(rig, QStringLiteral("Update Error: Data transfer error!"), BoxKind::Plain, BoxCaption::Own);
+        QCOMPARE(result.outcome, UpdateOutcome::FailedAfterFlash);
         QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(4));
 
         // Plugged back a moment later: the ESC's loader has given up by then
@@ -620,7 +634,7 @@ private slots:
         UpdateRig rig(UpdateRig::Kind::Esc);
         rig.Offer(EscRecords.fileName, HexLine(16) + "\n" + HexLine(0, 0, 1) + "\n");
         bool refuse = true;
-        UpdateWorker worker(rig.state, *rig.monitor, rig.view, std::chrono::milliseconds(0),
+        UpdateWorker worker(rig.state, *rig.monitor, rig.programFolder, std::chrono::milliseconds(0),
                             [&refuse](std::function<void()> body) {
                                 if (refuse) {
                                     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
@@ -628,12 +642,12 @@ private slots:
                                 return std::thread(std::move(body));
                             });
 
-        QVERIFY(!worker.StartUpdate());
+        QVERIFY(!worker.StartUpdate(rig.view));
         QCOMPARE(rig.state.updateIdle.load(), 1);
         QCOMPARE(rig.device.CommandCount(0xD6), 0);
 
         refuse = false;
-        QVERIFY(worker.StartUpdate());
+        QVERIFY(worker.StartUpdate(rig.view));
         worker.WaitUntilEnded();
         QCOMPARE(rig.state.updateIdle.load(), 1);
         QVERIFY(rig.view.boxes.empty());

@@ -56,7 +56,7 @@ double TimeUpdate(const QByteArray& content, bool blocks, double& wireSeconds) {
     FixedPortSource ports({cable.PortEntry()});
     ProductCatalogue catalogue;
     LinkState state;
-    state.exeDirectory = folder.path() + QLatin1Char('/');
+    const QString programFolder = folder.path() + QLatin1Char('/');
     state.deviceMode = DeviceMode::Esc;
     Identification found;
     found.updateType = blocks ? QStringLiteral("2") : QStringLiteral("1");
@@ -76,7 +76,7 @@ double TimeUpdate(const QByteArray& content, bool blocks, double& wireSeconds) {
         }
     }
     const auto start = Clock::now();
-    UpdateWorker::RunUpdate(state, monitor, view, std::chrono::milliseconds(0));
+    UpdateWorker::RunUpdate(state, monitor, view, programFolder, std::chrono::milliseconds(0));
     const double measured = std::chrono::duration<double>(Clock::now() - start).count();
     monitor.Stop();
     if (!view.failure.isEmpty()) {

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     }
 
     {
-        CAboutDlg about(dialog.Logic().State().catalogueVersion, &dialog);
+        CAboutDlg about(dialog.Logic().Session().CatalogueVersion(), &dialog);
         about.show();
         WaitUntil([&] { return about.isVisible(); }, 2000);
         failures += !camera.Take(about, QStringLiteral("about"));

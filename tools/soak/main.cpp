@@ -169,9 +169,6 @@ public:
     void ApplyButtonSkins() override {}
     void SetControlText(ControlId controlId, const QString& text) override {
         texts[controlId] = text;
-        if (controlId == ControlId::StatusLabel && text.endsWith(QLatin1String("Firmware Save complete"))) {
-            ++completions;
-        }
     }
     void ShowPicture(ControlId, PictureId) override {}
     void SetLabelColour(ControlId, TextColour) override {}
@@ -204,7 +201,6 @@ public:
     std::map<ControlId, List> lists;
     std::map<CommandId, bool> checks;
     int boxCount = 0;
-    int completions = 0;
     QString lastBox;
 };
 
@@ -638,7 +634,6 @@ int main(int argc, char** argv) {
 
             watchdog.Arm(name + ": transfer", 60s);
             const int boxesBefore = station.view.boxCount;
-            const int completionsBefore = station.view.completions;
             station.logic.OnCommand(product.mode == DeviceMode::ProgramCard ? ControlId::ProgramCardSaveButton
                                                                               : ControlId::EscFirmwareSaveButton);
             const bool ended = Await([&] { return !station.logic.UpdateRunning(); }, 50s);
@@ -651,10 +646,12 @@ int main(int argc, char** argv) {
                 record("the update did not end in 50 s");
                 continue;
             }
-            // An update ends with either the completion text or a box.
-            const bool reportedSuccess = station.view.completions > completionsBefore;
-            if (reportedSuccess == (station.view.boxCount > boxesBefore)) {
-                record("an update ended with both a box and the completion text, or with neither");
+            // A completed update shows no box; every other one that was not
+            // abandoned ends with one.
+            const std::optional<UpdateResult> result = station.logic.Session().LastUpdateResult();
+            const bool reportedSuccess = result && result->Completed();
+            if (!result || reportedSuccess == (station.view.boxCount > boxesBefore)) {
+                record("an update's outcome and its box disagree (a completed one with a box, or a failure without)");
             }
             const bool written = device.Flash() == firmware.flash &&
                                  device.AcceptedPackets().size() == std::size_t(firmware.packets);

@@ -1,19 +1,34 @@
 #include "DeviceSession.h"
 
+#include "FirmwareChoice.h"
+
 #include <algorithm>
 #include <thread>
 
-DeviceSession::DeviceSession(PortSource& allPorts, QString exeDirectory)
-    : ports(allPorts), monitor(state, catalogue, ports, [this] { Refreshed(); }) {
-    state.exeDirectory = std::move(exeDirectory);
+QString CatalogueOpenErrorText(CatalogueOpenResult result) {
+    switch (result) {
+    case CatalogueOpenResult::Opened:
+        break;
+    case CatalogueOpenResult::FileMissing:
+        return QStringLiteral("The database is lost, please reinstall the program!");
+    case CatalogueOpenResult::OpenFailed:
+        return QStringLiteral("Failed to open the database!");
+    }
+    return {};
 }
+
+DeviceSession::DeviceSession(PortSource& allPorts, QString programFolder, std::function<void()> onRefresh,
+                             std::chrono::milliseconds completionPause)
+    : programFolder(std::move(programFolder)), onRefresh(std::move(onRefresh)), completionPause(completionPause),
+      ports(allPorts), monitor(state, catalogue, ports, [this] { Refreshed(); }),
+      worker(state, monitor, this->programFolder, completionPause) {}
 
 DeviceSession::~DeviceSession() { Close(); }
 
 CatalogueOpenResult DeviceSession::OpenCatalogue() {
-    const CatalogueOpenResult result = catalogue.OpenCatalogue(state.exeDirectory);
+    const CatalogueOpenResult result = catalogue.OpenCatalogue(programFolder);
     if (result == CatalogueOpenResult::Opened) {
-        catalogue.ReadCatalogueVersion(state.catalogueVersion);
+        catalogue.ReadCatalogueVersion(catalogueVersion);
     }
     return result;
 }
@@ -74,13 +89,35 @@ bool DeviceSession::AwaitReidentification(std::chrono::milliseconds limit) {
     return refreshed.wait_for(hold, limit, identified);
 }
 
+FirmwareOffer DeviceSession::Offer(const QString& chosenModel) {
+    return OfferFor(state.deviceMode, state.ReadIdentification(), catalogue, chosenModel);
+}
+
+std::optional<DeviceSession::Question> DeviceSession::WriteQuestion() const {
+    if (state.deviceMode != DeviceMode::Esc || !FirmwareChoice::ModelsDisagree(state.ReadIdentification())) {
+        return std::nullopt;
+    }
+    return Question{QString::fromLatin1(FirmwareChoice::ModelMismatchQuestion),
+                    QString::fromLatin1(FirmwareChoice::ModelMismatchCaption)};
+}
+
+UpdateResult DeviceSession::RunUpdate(UpdateView& view) {
+    return UpdateWorker::RunUpdate(state, monitor, view, programFolder, completionPause);
+}
+
 void DeviceSession::Close() {
+    // The worker first: it resumes the monitor when it ends, so stopping the
+    // monitor before it would leave a new monitor running.
+    worker.WaitUntilEnded();
     monitor.Stop();
     catalogue.CloseCatalogue();
     state.ClosePort();
 }
 
 void DeviceSession::Refreshed() {
+    if (onRefresh) {
+        onRefresh();
+    }
     {
         std::lock_guard hold(refreshLock);
     }

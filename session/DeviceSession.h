@@ -1,0 +1,128 @@
+#pragma once
+
+#include "ConnectionMonitor.h"
+#include "FirmwareOffer.h"
+#include "LinkState.h"
+#include "PortSurvey.h"
+#include "ProductCatalogue.h"
+#include "UpdateResult.h"
+#include "UpdateRun.h"
+#include "UpdateWorker.h"
+
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class PortSource;
+class UpdateView;
+
+// The text a front end shows when the catalogue does not open at start-up;
+// empty when it opened.
+QString CatalogueOpenErrorText(CatalogueOpenResult result);
+
+// One link cable and the device behind it, with the catalogue that describes
+// it: the link state, the catalogue, the connection monitor and the update
+// worker, as each front end uses them. The window holds one, the command line
+// one per cable; nothing is shared between sessions.
+class DeviceSession {
+public:
+    enum class Found {
+        Identified,
+        NoCable,
+        NotAnswering,
+        AnswersOnSeveral, // several cable ports, and the device answers on more than one
+    };
+
+    // How long a device may take to be found and identified, before and after
+    // a write (a device restarts with its new firmware).
+    static constexpr std::chrono::milliseconds IdentifyTimeLimit{3000};
+    static constexpr std::chrono::milliseconds ReidentifyTimeLimit{10000};
+
+    // programFolder holds the catalogue and the Firmware folder, with a
+    // trailing separator. onRefresh is called on the monitor's thread after
+    // each look that may change what a front end shows (may be empty).
+    DeviceSession(PortSource& ports, QString programFolder, std::function<void()> onRefresh = {},
+                  std::chrono::milliseconds completionPause = UpdateRun::CompletionPause);
+    ~DeviceSession();
+    DeviceSession(const DeviceSession&) = delete;
+    DeviceSession& operator=(const DeviceSession&) = delete;
+
+    // The catalogue. The key cache spares later starts the key's derivation.
+    void UseKeyCache(CatalogueKeyCache cache) { catalogue.UseKeyCache(std::move(cache)); }
+    CatalogueOpenResult OpenCatalogue();
+    const QString& CatalogueVersion() const { return catalogueVersion; }
+    const QString& ProgramFolder() const { return programFolder; }
+
+    // The device looked for, as the Device menu chooses it: the port is
+    // closed and the link starts again.
+    void ChooseDevice(DeviceMode mode) { state.ResetLink(mode); }
+    void ChooseFixMode(bool on) { state.ResetLink(std::nullopt, on ? 1 : 0); }
+
+    // The monitor on its own thread, as the window runs it.
+    void StartMonitor() { monitor.Start(); }
+
+    // Chooses the device as the Device menu does, then runs the monitor's
+    // cycles on this thread until the device is identified or the limit has
+    // passed. With several link cable ports the device is first polled on
+    // each (SurveyPorts), again until the limit while it answers on none, and
+    // only the port where it answers is used from then on.
+    Found Identify(DeviceMode mode, bool fixMode, std::chrono::milliseconds limit = IdentifyTimeLimit);
+    // What each port did in the last survey; empty when there was none (one
+    // cable port, or the port given with --port).
+    const std::vector<PortReport>& Survey() const { return survey; }
+    // After an update, whose end resumed the monitor on its thread: waits
+    // until the monitor has identified the device again.
+    bool AwaitReidentification(std::chrono::milliseconds limit = ReidentifyTimeLimit);
+
+    // What the catalogue offers the identified device (or, for an ESC, the
+    // model chosen by the user, when one is given).
+    FirmwareOffer Offer(const QString& chosenModel = {});
+    // The question asked before an ESC whose two models differ is written;
+    // nothing when they agree.
+    struct Question {
+        QString text;
+        QString caption;
+    };
+    std::optional<Question> WriteQuestion() const;
+
+    // An update on the worker's thread, reporting to view (the window).
+    // False when one runs already or no thread could be made.
+    bool StartUpdate(UpdateView& view) { return worker.StartUpdate(view); }
+    bool UpdateRunning() const { return state.updateIdle == 0; }
+    void WaitForUpdate() { worker.WaitUntilEnded(); }
+    std::optional<UpdateResult> LastUpdateResult() const { return worker.LastResult(); }
+    // An update on the calling thread (the command line).
+    UpdateResult RunUpdate(UpdateView& view);
+
+    // Waits for a running update, stops the monitor, closes the catalogue
+    // and the port. Safe to call more than once.
+    void Close();
+
+    LinkState& State() { return state; }
+    const LinkState& State() const { return state; }
+    ProductCatalogue& Catalogue() { return catalogue; }
+    ConnectionMonitor& Monitor() { return monitor; }
+
+private:
+    void Refreshed();
+    Found RunMonitorCycles(std::chrono::milliseconds limit);
+
+    const QString programFolder;
+    const std::function<void()> onRefresh;
+    const std::chrono::milliseconds completionPause;
+    QString catalogueVersion;
+    ChosenPortSource ports;
+    std::vector<PortReport> survey;
+    LinkState state;
+    ProductCatalogue catalogue;
+    ConnectionMonitor monitor;
+    // After the monitor: it is ended first, as it resumes the monitor.
+    UpdateWorker worker;
+    std::mutex refreshLock;
+    std::condition_variable refreshed;
+};

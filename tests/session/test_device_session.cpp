@@ -1,0 +1,149 @@
+// Sessions as the front ends use them, against simulated cables: several
+// live side by side in one process, each with its own cable, catalogue,
+// monitor and worker, and an update's outcome comes back as a value.
+#include "DemoDevices.h"
+#include "DeviceSession.h"
+#include "DeviceSimulator.h"
+#include "PortSource.h"
+#include "SimulatedDevice.h"
+#include "UpdateView.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using devicesim::SimulatedDevice;
+
+QString DemoFolder() { return QStringLiteral(ZUDA_RUNTIME_DIR "/"); }
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Picks one file and takes what the update shows.
+class ChosenFileView : public UpdateView {
+public:
+    explicit ChosenFileView(ListSelection chosen) : chosen(std::move(chosen)) {}
+    ListSelection SelectedFirmware(FirmwareList) override { return chosen; }
+    void SetStatusText(const QString&) override {}
+    void ShowMessage(const QString&, BoxKind, BoxCaption) override {}
+
+private:
+    const ListSelection chosen;
+};
+
+// One simulated ESC of the 24-byte block protocol behind its own cable, and
+// a session on that cable alone.
+struct Station {
+    Station() : device(SimulatedDevice::Kind::Esc) {
+        device.SetIdentification(devicesim::demo::Esc120A);
+        device.SetEscLoader(SimulatedDevice::EscLoader::Blocks);
+        cable.SetResponder(device.MakeResponder());
+        ports.SetEntries({cable.PortEntry()});
+        session = std::make_unique<DeviceSession>(ports, DemoFolder());
+    }
+    devicesim::DeviceSimulator cable;
+    SimulatedDevice device;
+    FixedPortSource ports;
+    std::unique_ptr<DeviceSession> session;
+};
+
+} // namespace
+
+class DeviceSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Three cables written at once from one process: each device holds its
+    // own file byte for byte, and each session says so as a value.
+    void sessionsSideBySideWriteTheirOwnDevices() {
+        const QStringList files{QStringLiteral("DemoEsc120A_V1_0"), QStringLiteral("DemoEsc120A_V1_1"),
+                                QStringLiteral("DemoEsc120A_V1_0")};
+        std::vector<std::unique_ptr<Station>> stations;
+        for (int i = 0; i < files.size(); ++i) {
+            stations.push_back(std::make_unique<Station>());
+            DeviceSession& session = *stations.back()->session;
+            QCOMPARE(session.OpenCatalogue(), CatalogueOpenResult::Opened);
+            QCOMPARE(session.Identify(DeviceMode::Esc, false), DeviceSession::Found::Identified);
+            const FirmwareOffer offer = session.Offer();
+            QCOMPARE(offer.model, QStringLiteral("Demo ESC 120A"));
+            QVERIFY(offer.IndexOf(files[i]) >= 0);
+            QVERIFY(!session.WriteQuestion());
+        }
+
+        std::vector<UpdateResult> results(files.size());
+        std::vector<std::thread> writers;
+        for (int i = 0; i < files.size(); ++i) {
+            writers.emplace_back([&, i] {
+                DeviceSession& session = *stations[i]->session;
+                ChosenFileView view(ListSelection{session.Offer().IndexOf(files[i]), files[i]});
+                results[i] = session.RunUpdate(view);
+            });
+        }
+        for (std::thread& writer : writers) {
+            writer.join();
+        }
+
+        for (int i = 0; i < files.size(); ++i) {
+            QCOMPARE(results[i].outcome, UpdateOutcome::Completed);
+            const QByteArray file = ReadFile(DemoFolder() + QStringLiteral("Firmware/") + files[i] + ".zvc");
+            QVERIFY(!file.isEmpty());
+            const std::vector<std::uint8_t> flash = stations[i]->device.Flash();
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(flash.data()), qsizetype(flash.size())), file);
+            // Each device answers again with the firmware just written.
+            QVERIFY(stations[i]->session->AwaitReidentification());
+            QCOMPARE(stations[i]->session->State().ReadIdentification().firmwareFileName, files[i]);
+        }
+    }
+
+    // Outcomes as values: a file the catalogue does not hold is refused
+    // before anything is sent; a device gone before the write does not
+    // answer; the window's worker keeps the last result.
+    void outcomesAreValues() {
+        Station station;
+        DeviceSession& session = *station.session;
+        QCOMPARE(session.OpenCatalogue(), CatalogueOpenResult::Opened);
+        QCOMPARE(session.Identify(DeviceMode::Esc, false), DeviceSession::Found::Identified);
+
+        ChosenFileView missing(ListSelection{0, QStringLiteral("NoSuchFile")});
+        const UpdateResult refused = session.RunUpdate(missing);
+        QCOMPARE(refused.outcome, UpdateOutcome::Refused);
+        QVERIFY(refused.message);
+        QCOMPARE(QString::fromLatin1(refused.message->text), QStringLiteral("The firmware file does not exist!"));
+        QVERIFY(!refused.FlashTouched());
+        QCOMPARE(station.device.CommandCount(0xD6), 0);
+
+        ChosenFileView written(ListSelection{0, QStringLiteral("DemoEsc120A_V1_1")});
+        QVERIFY(!session.LastUpdateResult());
+        QVERIFY(session.StartUpdate(written));
+        session.WaitForUpdate();
+        QVERIFY(session.LastUpdateResult());
+        QCOMPARE(session.LastUpdateResult()->outcome, UpdateOutcome::Completed);
+
+        session.ChooseDevice(DeviceMode::ProgramCard); // no card behind this cable
+        const UpdateResult absent = session.RunUpdate(written);
+        QCOMPARE(absent.outcome, UpdateOutcome::NotAnswering);
+        QCOMPARE(QString::fromLatin1(absent.message->text), QStringLiteral("Program Card Connection Error!"));
+    }
+
+    // The start-up texts are written in one place for both front ends.
+    void startUpErrorTexts() {
+        QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::Opened), QString());
+        QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::FileMissing),
+                 QStringLiteral("The database is lost, please reinstall the program!"));
+        QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::OpenFailed), QStringLiteral("Failed to open the database!"));
+
+        FixedPortSource none;
+        DeviceSession session(none, QStringLiteral("/nonexistent-folder/"));
+        QCOMPARE(session.OpenCatalogue(), CatalogueOpenResult::FileMissing);
+    }
+};
+
+QTEST_GUILESS_MAIN(DeviceSessionTest)
+#include "test_device_session.moc"
