@@ -39,3 +39,4 @@ export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp halt_on_error=1 second_de
 # ThreadSanitizer needs the classic address-space layout on kernels with high
 # mmap randomisation.
 setarch "$(uname -m)" -R ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs"
+echo "== Everything CI runs passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"

@@ -21,3 +21,4 @@ timeout 600 "$top/build/bin/zuda-soak" --cycles 100 --updates 10
 
 echo "== Package and test the package"
 "$top/scripts/test-package.sh" "$top/build"
+echo "== Quick test command passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"
