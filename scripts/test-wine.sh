@@ -8,7 +8,7 @@
 # Test functions given after the folder run alone, for example
 #   scripts/test-wine.sh build stuckWriteFailsAfterItsLimit
 #
-# The native folder must hold bin/test_serialport_wine (scripts/build.sh
+# The native folder must hold bin/test_link_serialport_wine (scripts/build.sh
 # builds it). The cross build and the template Wine prefix live in
 # build-wine/; every run works on a fresh copy of the prefix.
 set -euo pipefail
@@ -37,7 +37,7 @@ if ! command -v x86_64-w64-mingw32-g++ >/dev/null || ! command -v wine >/dev/nul
     skip "could not install ${packages[*]} (see ${TMPDIR:-/tmp}/zuda-wine-install.log)"
   fi
 fi
-harness="$native/bin/test_serialport_wine"
+harness="$native/bin/test_link_serialport_wine"
 [ -x "$harness" ] || { echo "missing $harness: build $native first" >&2; exit 1; }
 
 echo "== Cross-build of the Windows serial layer"

@@ -1,6 +1,6 @@
 // The cable diagnosis against fake machines: each way a plugged-in cable can
 // stay unusable gives its cause and its fix.
-#include "../link/PseudoTerminal.h"
+#include "PseudoTerminal.h"
 #include "CableDiagnosis.h"
 #include "FakeMachine.h"
 #include "FindingText.h"

@@ -665,4 +665,4 @@ private slots:
 };
 
 QTEST_MAIN(FaultCampaign)
-#include "test_fault_campaign.moc"
+#include "test_campaign.moc"

@@ -519,4 +519,4 @@ void ProductCatalogueTest::opensFromAFolderNamedInAnyScript() {
 }
 
 QTEST_GUILESS_MAIN(ProductCatalogueTest)
-#include "tst_productcatalogue.moc"
+#include "test_product_catalogue.moc"

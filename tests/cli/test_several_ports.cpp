@@ -173,4 +173,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCliSeveralPorts)
-#include "test_cli_several_ports.moc"
+#include "test_several_ports.moc"

@@ -233,4 +233,4 @@ void CatalogueKeyCacheTest::withoutACacheNothingIsKept() {
 }
 
 QTEST_GUILESS_MAIN(CatalogueKeyCacheTest)
-#include "tst_cataloguekeycache.moc"
+#include "test_key_cache.moc"

@@ -249,4 +249,4 @@ void DemoCatalogueTest::everyFileNameHasAWellFormedFile() {
 }
 
 QTEST_GUILESS_MAIN(DemoCatalogueTest)
-#include "tst_democatalogue.moc"
+#include "test_demo_catalogue.moc"

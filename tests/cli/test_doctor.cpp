@@ -344,4 +344,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCliDoctor)
-#include "test_cli_doctor.moc"
+#include "test_doctor.moc"

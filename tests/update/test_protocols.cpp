@@ -694,4 +694,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(UpdateProtocolsTest)
-#include "test_update_protocols.moc"
+#include "test_protocols.moc"

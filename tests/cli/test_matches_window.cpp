@@ -122,4 +122,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCliMatchesWindow)
-#include "test_cli_matches_window.moc"
+#include "test_matches_window.moc"

@@ -622,4 +622,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCliDevice)
-#include "test_cli_device.moc"
+#include "test_device.moc"

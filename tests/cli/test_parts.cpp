@@ -328,4 +328,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestCliParts)
-#include "test_cli_parts.moc"
+#include "test_parts.moc"

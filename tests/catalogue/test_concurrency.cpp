@@ -107,4 +107,4 @@ void CatalogueConcurrencyTest::lookupsSurviveCloseAndReopenFromAnotherThread() {
 }
 
 QTEST_GUILESS_MAIN(CatalogueConcurrencyTest)
-#include "tst_catalogueconcurrency.moc"
+#include "test_concurrency.moc"
