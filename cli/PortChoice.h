@@ -13,6 +13,8 @@ class GivenPortSource : public PortSource {
 public:
     explicit GivenPortSource(QString path) : path(std::move(path)) {}
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
+    // The given port is the cable, whatever USB identifiers it has.
+    bool IsCable(const SSerInfo& port) const override;
 
 private:
     QString path;

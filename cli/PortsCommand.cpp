@@ -1,9 +1,37 @@
 #include "Commands.h"
 #include "Console.h"
-#include "LinkDiscovery.h"
 #include "PortSource.h"
 
+#include <QStringList>
+
 #include <algorithm>
+
+namespace {
+
+// What the system says of the port's USB device: "USB 10c4:ea60, serial
+// 0001, "CP2102 USB to UART Bridge Controller", /sys/devices/...".
+QString UsbFacts(const SSerInfo& port) {
+    QStringList facts;
+    if (port.usbVendorId && port.usbProductId) {
+        constexpr int Digits = 4;
+        constexpr int Hexadecimal = 16;
+        facts << QStringLiteral("USB %1:%2")
+                     .arg(*port.usbVendorId, Digits, Hexadecimal, QLatin1Char('0'))
+                     .arg(*port.usbProductId, Digits, Hexadecimal, QLatin1Char('0'));
+    }
+    if (!port.usbSerial.isEmpty()) {
+        facts << QStringLiteral("serial %1").arg(port.usbSerial);
+    }
+    if (!port.usbProduct.isEmpty()) {
+        facts << QStringLiteral("\"%1\"").arg(port.usbProduct);
+    }
+    if (!port.usbSysfsPath.isEmpty()) {
+        facts << port.usbSysfsPath;
+    }
+    return facts.isEmpty() ? QStringLiteral("no USB device known") : facts.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 ExitCode RunPorts(PortSource& ports, ConsoleOutput& output) {
     std::vector<SSerInfo> found;
@@ -11,23 +39,19 @@ ExitCode RunPorts(PortSource& ports, ConsoleOutput& output) {
     if (found.empty()) {
         output.Message(QStringLiteral("No serial port found."));
     }
-    QStringList names;
-    for (const SSerInfo& port : found) {
-        names << LinkDiscovery::ComNameFromFriendlyName(port.friendlyName);
-    }
     qsizetype widest = 0;
-    for (const QString& name : names) {
-        widest = std::max(widest, name.size());
+    for (const SSerInfo& port : found) {
+        widest = std::max(widest, port.path.size());
     }
     bool cableFound = false;
-    for (std::size_t at = 0; at < found.size(); ++at) {
+    for (const SSerInfo& port : found) {
         // The window's rule: the cable is known by its USB identifiers.
-        const bool cable = LinkDiscovery::IsLinkCable(found[at].devicePath);
+        const bool cable = ports.IsCable(port);
         cableFound = cableFound || cable;
         output.Result(QStringLiteral("%1 %2  %3")
                           .arg(QChar(cable ? u'*' : u' '))
-                          .arg(names[static_cast<qsizetype>(at)], -static_cast<int>(widest))
-                          .arg(found[at].devicePath));
+                          .arg(port.path, -static_cast<int>(widest))
+                          .arg(UsbFacts(port)));
     }
     if (!cableFound) {
         output.Message(QStringLiteral("No link cable among them."));

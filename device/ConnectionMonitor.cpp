@@ -129,7 +129,7 @@ void ConnectionMonitor::MoveOnIfAnotherCable() {
     // Listed afresh: a cable plugged in since the port was opened counts too.
     std::vector<SSerInfo> present;
     ports.EnumeratePorts(present);
-    const QStringList cables = LinkDiscovery::CablePorts(present);
+    const QStringList cables = LinkDiscovery::CablePorts(ports, present);
     // The open port is the one this monitor's discovery opened last; opened
     // by someone else, it may be any of them.
     const QString& open = portChoice.Current();

@@ -95,7 +95,7 @@ std::optional<QString> LinkState::DiscoverLinkFrom(PortSource& source, const Lin
     std::optional<QString> opened = LinkDiscovery::DiscoverLinkFrom(serialPort, source, start);
     if (!opened) {
         const bool anyCable = std::any_of(serialPort.portList.begin(), serialPort.portList.end(),
-                                          [](const SSerInfo& entry) { return LinkDiscovery::IsLinkCable(entry.devicePath); });
+                                          [&source](const SSerInfo& entry) { return source.IsCable(entry); });
         discoveryError = anyCable ? serialPort.LastError() : LinkError::Of(LinkErrorKind::NotFound);
         discoveryFailedPort = anyCable ? serialPort.LastOpenName() : QString();
         return std::nullopt;

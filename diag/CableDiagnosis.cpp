@@ -55,8 +55,7 @@ Finding Missing(const SystemRoots& roots) {
     std::vector<SSerInfo> ports;
     SysfsPortSource(roots.sys, roots.dev).EnumeratePorts(ports);
     for (const SSerInfo& port : ports) {
-        finding.facts << Fact{QStringLiteral("serial port"),
-                              LinkDiscovery::ComNameFromFriendlyName(port.friendlyName)};
+        finding.facts << Fact{QStringLiteral("serial port"), port.path};
     }
     if (ports.empty()) {
         finding.facts << Fact{QStringLiteral("serial ports"), QStringLiteral("none")};

@@ -45,11 +45,18 @@ std::vector<fs::path> SortedEntries(const fs::path& folder) {
     return entries;
 }
 
-// "vid_10c4&pid_ea60" for the two identifiers, as discovery spells them.
+// The two identifiers as sysfs spells them ("10c4", "ea60"), one of the
+// cable's pairs. Both of the cable's numbers need all four digits, so no
+// prefix or sign the number reading allows can make one.
 bool IsCableIdentifier(const QString& vendor, const QString& product) {
-    const QString spelled = QStringLiteral("vid_%1&pid_%2").arg(vendor, product);
-    return std::any_of(std::begin(LinkDiscovery::CableIdentifiers), std::end(LinkDiscovery::CableIdentifiers),
-                       [&](const char* identifier) { return spelled == QLatin1String(identifier); });
+    constexpr qsizetype Digits = 4;
+    constexpr int Hexadecimal = 16;
+    bool vendorRead = false;
+    bool productRead = false;
+    const ushort vendorId = vendor.toUShort(&vendorRead, Hexadecimal);
+    const ushort productId = product.toUShort(&productRead, Hexadecimal);
+    return vendor.size() == Digits && product.size() == Digits && vendorRead && productRead &&
+           LinkDiscovery::IsCableUsbIds(vendorId, productId);
 }
 
 // The serial devices a driver made under an interface: usb-serial puts

@@ -2,16 +2,17 @@
 // script, built afresh in a temporary folder for every run. Whatever the tree
 // holds (names with ")" or "COM", missing, huge or unreadable attributes,
 // pipes, links that loop or lead out of the tree) the walk ends, and every
-// port it lists is a device inside the tree whose name rule gives back the
-// node path under /dev.
+// port it lists is a node under /dev whose USB device, if any, lies inside
+// the tree, with both USB identifiers or neither and no control character
+// in its texts.
 #include "FuzzPromise.h"
 #include "FuzzTree.h"
-#include "LinkDiscovery.h"
 #include "PortSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,10 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .EnumeratePorts(ports);
 
     const QString rootText = QFile::decodeName(QByteArray::fromStdString(root.native()));
+    const auto printable = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    };
     for (const SSerInfo& port : ports) {
-        Require(port.devicePath.startsWith(rootText + u'/'));
-        Require(port.friendlyName.startsWith(QStringLiteral("/dev/")) && port.friendlyName.endsWith(u')'));
-        Require(LinkDiscovery::ComNameFromFriendlyName(port.friendlyName) + u')' == port.friendlyName);
+        Require(port.path.startsWith(QStringLiteral("/dev/")) && port.path.size() > 5 &&
+                port.path.indexOf(u'/', 5) < 0);
+        Require(port.usbSysfsPath.isEmpty() || port.usbSysfsPath.startsWith(rootText + u'/'));
+        Require(port.usbVendorId.has_value() == port.usbProductId.has_value());
+        Require(!port.usbVendorId || !port.usbSysfsPath.isEmpty());
+        Require(printable(port.usbSerial) && printable(port.usbProduct));
     }
     return 0;
 }

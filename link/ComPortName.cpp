@@ -1,7 +1,5 @@
 #include "ComPortName.h"
 
-#include "LinkDiscovery.h"
-
 namespace ComPortName {
 
 bool IsComPortName(const QString& name) {
@@ -17,15 +15,26 @@ bool IsComPortName(const QString& name) {
     return name.mid(3).toInt() <= HighestPortNumber;
 }
 
+QString ComNameFromFriendlyName(const QString& friendlyName) {
+    const qsizetype comStart = friendlyName.indexOf(u"COM", 0, Qt::CaseSensitive);
+    const QString fromCom = comStart >= 0 ? friendlyName.mid(comStart) : friendlyName;
+    const qsizetype closing = fromCom.indexOf(u')');
+    return closing >= 0 ? fromCom.left(closing) : QString();
+}
+
 QString ListedFriendlyName(const QString& friendlyName, const QString& registryPortName) {
-    if (IsComPortName(LinkDiscovery::ComNameFromFriendlyName(friendlyName)) || registryPortName.isEmpty()) {
+    if (IsComPortName(ComNameFromFriendlyName(friendlyName)) || registryPortName.isEmpty()) {
         return friendlyName;
     }
     // The rule takes the text up to its first ")", from its first "COM" when
     // it has one: the name and a ")" come back as the name, unless the name
     // itself holds a ")" or a "COM" after its start.
     const QString listed = registryPortName + u')';
-    return LinkDiscovery::ComNameFromFriendlyName(listed) == registryPortName ? listed : friendlyName;
+    return ComNameFromFriendlyName(listed) == registryPortName ? listed : friendlyName;
+}
+
+QString PortName(const QString& friendlyName, const QString& registryPortName) {
+    return ComNameFromFriendlyName(ListedFriendlyName(friendlyName, registryPortName));
 }
 
 } // namespace ComPortName

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 #include <vector>
@@ -12,19 +13,24 @@
 // Recognises the link cable among the present serial devices and opens it.
 namespace LinkDiscovery {
 
-// The two USB identifiers of the link cable, tested in this order.
-inline constexpr const char* CableIdentifiers[] = {"vid_10c4&pid_ea60", "vid_10c8&pid_ea61"};
+// A USB device's vendor and product identifiers.
+struct UsbIds {
+    quint16 vendor = 0;
+    quint16 product = 0;
+};
 
-// True when devicePath holds one of the identifiers exactly (case-sensitive)
-// at a position after its first character.
-bool IsLinkCable(const QString& devicePath);
+// The two USB identifier pairs of the link cable's bridge, tested in this order.
+inline constexpr UsbIds CableUsbIds[] = {{0x10c4, 0xea60}, {0x10c8, 0xea61}};
 
-// The port name in a friendly name: from the first "COM" (or the start when
-// there is none) up to, not including, the first ")"; empty without ")".
-QString ComNameFromFriendlyName(const QString& friendlyName);
+// True when vendor and product are one of the cable's pairs (not a vendor of
+// one and the product of the other).
+bool IsCableUsbIds(quint16 vendor, quint16 product);
 
-// Empties port.portList, fills it from source, and opens the first matching
-// entry whose port opens. True when the port is now open.
+// True when the port is known to sit on a USB device with the cable's identifiers.
+bool IsLinkCable(const SSerInfo& port);
+
+// Empties port.portList, fills it from source, and opens the first entry the
+// source takes for a cable whose port opens. True when the port is now open.
 bool DiscoverLink(CSerialPort& port, PortSource& source);
 
 // Where a search among several link cables begins: at the port named here
@@ -36,11 +42,12 @@ struct SearchStart {
     bool skipIt = false;
 };
 
-// The COM names of the link cables in list, in list order.
-QStringList CablePorts(const std::vector<SSerInfo>& list);
+// The port paths of the entries of list that source takes for link cables,
+// in list order.
+QStringList CablePorts(const PortSource& source, const std::vector<SSerInfo>& list);
 
-// As DiscoverLink, trying the cables in the order start gives. The COM name
-// of the port now open, or nothing.
+// As DiscoverLink, trying the cables in the order start gives. The path of
+// the port now open, or nothing.
 std::optional<QString> DiscoverLinkFrom(CSerialPort& port, PortSource& source, const SearchStart& start);
 
 } // namespace LinkDiscovery

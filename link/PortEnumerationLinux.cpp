@@ -1,4 +1,3 @@
-#include "LinkDiscovery.h"
 #include "PortSource.h"
 
 #include <QDir>
@@ -47,29 +46,28 @@ std::optional<QString> ReadAttribute(const fs::path& file) {
     if (!attribute.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return QString::fromLatin1(attribute.read(MaxAttributeBytes)).trimmed();
+    return QString::fromUtf8(attribute.read(MaxAttributeBytes)).trimmed();
 }
 
-// "10C4\n" gives "10c4"; anything but four hexadecimal digits is no identifier.
-std::optional<QString> ReadUsbIdentifier(const fs::path& file) {
+// "10C4\n" gives 0x10c4; anything but four hexadecimal digits is no identifier.
+std::optional<quint16> ReadUsbIdentifier(const fs::path& file) {
     const std::optional<QString> value = ReadAttribute(file);
     if (!value || value->size() != UsbIdentifierDigits) {
         return std::nullopt;
     }
-    const QString identifier = value->toLower();
-    const bool allHex = std::all_of(identifier.begin(), identifier.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    const bool allHex = std::all_of(value->begin(), value->end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     });
-    return allHex ? std::optional<QString>(identifier) : std::nullopt;
+    constexpr int Hexadecimal = 16;
+    return allHex ? std::optional<quint16>(value->toUShort(nullptr, Hexadecimal)) : std::nullopt;
 }
 
-// The serial number is free text chosen by the device's maker. Only letters and
-// digits are kept, so it can never spell a cable's "vid_...&pid_..." and make
-// another device pass for the link cable.
-QString SerialForPath(const QString& serial) {
+// The serial number and product name are free text chosen by the device's
+// maker and end up on a terminal: control characters are dropped.
+QString ReadText(const fs::path& file) {
     QString kept;
-    for (QChar c : serial) {
-        if (c.isLetterOrNumber() && c.unicode() < 0x80) {
+    for (QChar c : ReadAttribute(file).value_or(QString())) {
+        if (c.isPrint()) {
             kept += c;
         }
     }
@@ -89,19 +87,17 @@ std::optional<fs::path> FindUsbDevice(fs::path folder, const fs::path& root) {
     return std::nullopt;
 }
 
-// "#vid_10c4&pid_ea60#serial_0001", or nothing when the identifiers are unreadable.
-std::optional<QString> UsbSuffix(const fs::path& usbDevice) {
-    const std::optional<QString> vendor = ReadUsbIdentifier(usbDevice / "idVendor");
-    const std::optional<QString> product = ReadUsbIdentifier(usbDevice / "idProduct");
-    if (!vendor || !product) {
-        return std::nullopt;
+void AddUsbFacts(const fs::path& usbDevice, SSerInfo& port) {
+    port.usbSysfsPath = ToText(usbDevice);
+    // Both identifiers or neither: half a pair names no device.
+    const std::optional<quint16> vendor = ReadUsbIdentifier(usbDevice / "idVendor");
+    const std::optional<quint16> product = ReadUsbIdentifier(usbDevice / "idProduct");
+    if (vendor && product) {
+        port.usbVendorId = vendor;
+        port.usbProductId = product;
     }
-    QString suffix = QStringLiteral("#vid_") + *vendor + QStringLiteral("&pid_") + *product;
-    const QString serial = SerialForPath(ReadAttribute(usbDevice / "serial").value_or(QString()));
-    if (!serial.isEmpty()) {
-        suffix += QStringLiteral("#serial_") + serial;
-    }
-    return suffix;
+    port.usbSerial = ReadText(usbDevice / "serial");
+    port.usbProduct = ReadText(usbDevice / "product");
 }
 
 std::optional<SSerInfo> DescribePort(const fs::path& root, const fs::path& classEntry, const QString& name,
@@ -115,21 +111,12 @@ std::optional<SSerInfo> DescribePort(const fs::path& root, const fs::path& class
     if (error || device == root || !IsWithin(device, root)) {
         return std::nullopt;
     }
-
-    // Discovery takes the port name from the first "COM" of the friendly name up
-    // to its first ")". A device node path holds no "COM", so "/dev/ttyUSB0)"
-    // yields exactly the path that CSerialPort::Open accepts.
-    const QString nodePath = QDir::cleanPath(devRoot + u'/' + name);
-    const QString friendlyName = nodePath + u')';
-    if (LinkDiscovery::ComNameFromFriendlyName(friendlyName) != nodePath) {
-        return std::nullopt; // a node path the name rule cannot carry would open something else
-    }
-
-    QString devicePath = ToText(device);
+    SSerInfo port;
+    port.path = QDir::cleanPath(devRoot + u'/' + name);
     if (const std::optional<fs::path> usbDevice = FindUsbDevice(device, root)) {
-        devicePath += UsbSuffix(*usbDevice).value_or(QString());
+        AddUsbFacts(*usbDevice, port);
     }
-    return SSerInfo{devicePath, friendlyName};
+    return port;
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "ComPortDevices.h"
-#include "ComPortName.h"
+#include "ComPortFacts.h"
 #include "PortSource.h"
 
 void SetupApiPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     std::vector<ComPortDevice> devices;
     EnumerateComPortDevices(devices);
     for (const ComPortDevice& device : devices) {
-        list.push_back(SSerInfo{QString::fromStdWString(device.interfacePath),
-                                ComPortName::ListedFriendlyName(QString::fromStdWString(device.friendlyName),
-                                                                QString::fromStdWString(device.portName))});
+        list.push_back(ComPortFacts::Describe(QString::fromStdWString(device.interfacePath),
+                                              QString::fromStdWString(device.friendlyName),
+                                              QString::fromStdWString(device.portName)));
     }
 }
 

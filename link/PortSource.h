@@ -12,9 +12,12 @@
 class PortSource {
 public:
     virtual ~PortSource() = default;
-    // Appends one entry per present serial device that has both a device path
-    // and a friendly name. A failed query leaves the list as it was.
+    // Appends one entry per present serial device. A failed query leaves the
+    // list as it was.
     virtual void EnumeratePorts(std::vector<SSerInfo>& list) = 0;
+    // Whether discovery takes a port this source listed for the link cable:
+    // one with the cable's USB identifiers (LinkDiscovery::IsLinkCable).
+    virtual bool IsCable(const SSerInfo& port) const;
 };
 
 // The real source on Linux: the tty devices under <sysfsRoot>/class/tty whose
@@ -42,7 +45,8 @@ private:
 };
 
 // The real source on Windows: the present devices of the COM-port interface
-// class with their interface paths and friendly names.
+// class, their facts read from their interface paths and friendly names
+// (ComPortFacts).
 class SetupApiPortSource : public PortSource {
 public:
     void EnumeratePorts(std::vector<SSerInfo>& list) override;

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
-// One present serial-port device as discovery sees it.
+#include <optional>
+
+// One present serial port as discovery sees it: the facts the system gives,
+// nothing derived from them. Every field but path may be unknown (empty).
 struct SSerInfo {
-    // Carries the USB identifiers as "vid_xxxx&pid_xxxx" (lower-case hex),
-    // never at its very first character.
-    QString devicePath;
-    // The text the COM name is taken from: from its first "COM" (or its start)
-    // up to its first ")".
-    QString friendlyName;
+    // The name CSerialPort::Open takes: "/dev/ttyUSB0", "COM3". Empty when
+    // the system named no port for the device; such a port is never opened.
+    QString path;
+    // The USB device the port belongs to, when it is one and says so.
+    std::optional<quint16> usbVendorId;
+    std::optional<quint16> usbProductId;
+    QString usbSerial;
+    QString usbProduct;
+    // The USB device's folder under sysfs (Linux only).
+    QString usbSysfsPath;
 };

@@ -50,7 +50,7 @@ cmake --build "$cross" --parallel "$(nproc)"
 qt_headers="$(pkg-config --variable=includedir Qt6Core 2>/dev/null || true)"
 if [ -n "$qt_headers" ]; then
   echo "== Syntax check of the Windows build's Qt-side link files"
-  for file in PortEnumerationWindows.cpp ComPortName.cpp CSerialPort.cpp LinkDiscovery.cpp; do
+  for file in PortEnumerationWindows.cpp ComPortName.cpp ComPortFacts.cpp PortSource.cpp CSerialPort.cpp LinkDiscovery.cpp; do
     x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
       -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top/link" \
       -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/link/$file"

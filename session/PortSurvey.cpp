@@ -12,7 +12,7 @@ std::vector<SSerInfo> CableEntries(PortSource& source) {
     source.EnumeratePorts(present);
     std::vector<SSerInfo> cables;
     for (const SSerInfo& entry : present) {
-        if (LinkDiscovery::IsLinkCable(entry.devicePath)) {
+        if (source.IsCable(entry)) {
             cables.push_back(entry);
         }
     }
@@ -21,12 +21,20 @@ std::vector<SSerInfo> CableEntries(PortSource& source) {
 
 namespace {
 
+// The one cable port of a survey, a cable whatever its identifiers: it was
+// taken for one when the cables were listed.
+class SurveyedPort : public FixedPortSource {
+public:
+    explicit SurveyedPort(const SSerInfo& cable) : FixedPortSource({cable}) {}
+    bool IsCable(const SSerInfo&) const override { return true; }
+};
+
 PortReport Survey(const SSerInfo& cable, const DevicePoll& poll) {
     PortReport report;
-    report.port = LinkDiscovery::ComNameFromFriendlyName(cable.friendlyName);
+    report.port = cable.path;
     // A link of its own per port, opened as discovery opens it (exclusive).
     LinkState probe;
-    FixedPortSource only({cable});
+    SurveyedPort only(cable);
     if (!probe.DiscoverLink(only)) {
         report.openError = probe.LastLinkError();
         return report;
@@ -82,7 +90,7 @@ void ChosenPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     std::vector<SSerInfo> present;
     all.EnumeratePorts(present);
     for (const SSerInfo& entry : present) {
-        if (LinkDiscovery::ComNameFromFriendlyName(entry.friendlyName) == chosen) {
+        if (entry.path == chosen) {
             list.push_back(entry);
         }
     }

@@ -41,6 +41,7 @@ public:
     explicit ChosenPortSource(PortSource& all) : all(all) {}
     void Choose(const QString& comName) { chosen = comName; }
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
+    bool IsCable(const SSerInfo& port) const override { return all.IsCable(port); }
 
 private:
     PortSource& all;

@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith("  " + root.Path() + "/dev/ttyS0 "), qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith("* " + root.Path() + "/dev/ttyUSB0 "), qPrintable(lines[1]));
-        QVERIFY(lines[1].contains("vid_10c4&pid_ea60"));
+        QVERIFY2(lines[1].contains("USB 10c4:ea60"), qPrintable(lines[1]));
 
         const Finished identify = RunCli({"identify", "--device", "esc", "--catalogue", RuntimeDirectory()},
                                          root.Environment());

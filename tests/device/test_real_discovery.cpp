@@ -180,7 +180,10 @@ int RunLinkSide(const ChildArguments& arguments) {
 
     const std::vector<SSerInfo> seen = state.PortList();
     for (const SSerInfo& entry : seen) {
-        Emit({QStringLiteral("port"), entry.devicePath, entry.friendlyName});
+        const QString ids = entry.usbVendorId && entry.usbProductId
+                                ? QStringLiteral("%1:%2").arg(*entry.usbVendorId, 0, 16).arg(*entry.usbProductId, 0, 16)
+                                : QStringLiteral("-");
+        Emit({QStringLiteral("port"), entry.path, ids, entry.usbSerial, entry.usbSysfsPath});
     }
     const Identification found = state.ReadIdentification();
     Emit({QStringLiteral("identification"), found.hardwareModel, found.firmwareModel, found.firmwareName,
@@ -337,9 +340,9 @@ void TestRealDiscovery::escIsFoundAndIdentifiedThroughSysAndDev() {
     QCOMPARE(report.states.first(), int(ConnectionState::Link));
     QCOMPARE(report.states.last(), int(ConnectionState::Device));
     QCOMPARE(report.ports,
-             QStringList({QStringLiteral("/sys/devices/platform/serial8250 | /dev/ttyS0)"),
-                          QStringLiteral("/sys/") + UsbPort + QStringLiteral("#vid_10c4&pid_ea60#serial_") +
-                              QString::fromLatin1(AdapterSerial) + QStringLiteral(" | /dev/ttyUSB0)")}));
+             QStringList({QStringLiteral("/dev/ttyS0 | - |  | "),
+                          QStringLiteral("/dev/ttyUSB0 | 10c4:ea60 | ") + QString::fromLatin1(AdapterSerial) +
+                              QStringLiteral(" | /sys/") + UsbDevice}));
     QCOMPARE(report.identification, QStringList({QStringLiteral("Sim ESC One"), QStringLiteral("Sim ESC One"),
                                                  QStringLiteral("Sim ESC FW 1.2.0.5"),
                                                  QStringLiteral("SimEsc_1205"), QStringLiteral("2")}));

@@ -9,16 +9,37 @@
 
 namespace {
 
-constexpr const char* CableA = "\\\\?\\usb#vid_10c4&pid_ea60#0001#{86e0d1e0}";
-constexpr const char* CableB = "\\\\?\\usb#vid_10c8&pid_ea61#0002#{86e0d1e0}";
-constexpr const char* OtherDevice = "\\\\?\\usb#vid_0403&pid_6001#A5#{86e0d1e0}";
 // Generous: only catches a byte that never comes.
 constexpr int ArrivalLimitMs = 2000;
 
+SSerInfo Port(const QString& path, std::optional<quint16> vendor, std::optional<quint16> product) {
+    SSerInfo port;
+    port.path = path;
+    port.usbVendorId = vendor;
+    port.usbProductId = product;
+    return port;
+}
+
+SSerInfo CableA(const QString& path) {
+    return Port(path, 0x10c4, 0xea60);
+}
+
+SSerInfo CableB(const QString& path) {
+    return Port(path, 0x10c8, 0xea61);
+}
+
+// A source with a rule of its own: the port given on the command line is the
+// cable whatever it is.
+class TakesEveryPort : public FixedPortSource {
+public:
+    using FixedPortSource::FixedPortSource;
+    bool IsCable(const SSerInfo&) const override { return true; }
+};
+
 } // namespace
 
-// One friendly-name template per entry: %A and %B stand for the two
-// pseudo-terminals' slave paths.
+// One entry per row: its USB identifiers as "10c4:ea60" (empty: none known)
+// and its path, where %A and %B stand for the two pseudo-terminals' slave paths.
 using EntryTemplates = QList<QPair<QString, QString>>;
 
 class TestDiscovery : public QObject {
@@ -27,13 +48,12 @@ class TestDiscovery : public QObject {
 private slots:
     void isLinkCable_data();
     void isLinkCable();
-    void comNameFromFriendlyName_data();
-    void comNameFromFriendlyName();
 
     void init();
     void cleanup();
     void discoverLink_data();
     void discoverLink();
+    void discoverLinkTakesTheSourcesCableRule();
     void discoverLinkSkipsCableHeldElsewhere();
     void discoverLinkFailsWhilePortStillOpen();
     void discoverLinkEmptiesPreviousList();
@@ -46,85 +66,28 @@ private:
 };
 
 void TestDiscovery::isLinkCable_data() {
-    QTest::addColumn<QString>("devicePath");
+    QTest::addColumn<int>("vendor"); // -1: not known
+    QTest::addColumn<int>("product");
     QTest::addColumn<bool>("isCable");
 
-    QTest::newRow("first identifier") << QString(CableA) << true;
-    QTest::newRow("second identifier") << QString(CableB) << true;
-    QTest::newRow("other vendor") << QString(OtherDevice) << false;
-    QTest::newRow("upper case") << QStringLiteral("\\\\?\\USB#VID_10C4&PID_EA60#0001") << false;
-    QTest::newRow("mixed case") << QStringLiteral("\\\\?\\usb#vid_10C4&pid_ea60#0001") << false;
-    QTest::newRow("only at first character") << QStringLiteral("vid_10c4&pid_ea60#0001") << false;
-    QTest::newRow("second only at first character") << QStringLiteral("vid_10c8&pid_ea61") << false;
-    QTest::newRow("at first character and later")
-        << QStringLiteral("vid_10c4&pid_ea60#vid_10c4&pid_ea60") << true;
-    QTest::newRow("at second character") << QStringLiteral("#vid_10c4&pid_ea60") << true;
-    QTest::newRow("sysfs form") << QStringLiteral("/sys/devices/usb1/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60")
-                                << true;
-    QTest::newRow("vendor and product of different cables")
-        << QStringLiteral("/x#vid_10c4&pid_ea61") << false;
-    QTest::newRow("truncated") << QStringLiteral("/x#vid_10c4&pid_ea6") << false;
-    QTest::newRow("empty") << QString() << false;
-
-    // Interface paths as Windows' device setup gives them.
-    const QString comPortClass = QStringLiteral("{86e0d1e0-8089-11d0-9ce4-08003e301f73}");
-    QTest::newRow("Windows: cable") << "\\\\?\\usb#vid_10c4&pid_ea60#0001#" + comPortClass << true;
-    QTest::newRow("Windows: second cable type, serial number with letters")
-        << "\\\\?\\usb#vid_10c8&pid_ea61#a1b2c3#" + comPortClass << true;
-    QTest::newRow("Windows: cable path in upper case")
-        << "\\\\?\\USB#VID_10C4&PID_EA60#0001#" + comPortClass.toUpper() << false;
-    QTest::newRow("Windows: other maker's adapter")
-        << "\\\\?\\ftdibus#vid_0403+pid_6001+a50285bia#0000#" + comPortClass << false;
-    QTest::newRow("Windows: composite device, cable on interface 1")
-        << "\\\\?\\usb#vid_10c4&pid_ea60&mi_01#6&2b3c4d5e&0&0001#" + comPortClass << true;
-    QTest::newRow("Windows: built-in port") << "\\\\?\\acpi#pnp0501#1#" + comPortClass << false;
-    QTest::newRow("Windows: serial over a radio link")
-        << "\\\\?\\bthenum#{00001101-0000-1000-8000-00805f9b34fb}_localmfg&0002#7&1f0e&0&000000000000_00000000#" +
-               comPortClass
-        << false;
+    QTest::newRow("first pair") << 0x10c4 << 0xea60 << true;
+    QTest::newRow("second pair") << 0x10c8 << 0xea61 << true;
+    QTest::newRow("other vendor") << 0x0403 << 0x6001 << false;
+    QTest::newRow("first vendor, second product") << 0x10c4 << 0xea61 << false;
+    QTest::newRow("second vendor, first product") << 0x10c8 << 0xea60 << false;
+    QTest::newRow("vendor only") << 0x10c4 << -1 << false;
+    QTest::newRow("product only") << -1 << 0xea60 << false;
+    QTest::newRow("not on USB") << -1 << -1 << false;
 }
 
 void TestDiscovery::isLinkCable() {
-    QFETCH(QString, devicePath);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
     QFETCH(bool, isCable);
-    QCOMPARE(LinkDiscovery::IsLinkCable(devicePath), isCable);
-}
-
-void TestDiscovery::comNameFromFriendlyName_data() {
-    QTest::addColumn<QString>("friendlyName");
-    QTest::addColumn<QString>("comName");
-
-    QTest::newRow("bridge") << QStringLiteral("USB to UART Bridge (COM12)") << QStringLiteral("COM12");
-    QTest::newRow("only the COM name") << QStringLiteral("COM3)") << QStringLiteral("COM3");
-    QTest::newRow("no closing parenthesis") << QStringLiteral("USB to UART Bridge (COM12") << QString();
-    QTest::newRow("COMBO before the COM name")
-        << QStringLiteral("COMBO adapter (COM3)") << QStringLiteral("COMBO adapter (COM3");
-    QTest::newRow("lower-case com is not COM")
-        << QStringLiteral("com port (x)") << QStringLiteral("com port (x");
-    QTest::newRow("no COM: whole text up to the parenthesis")
-        << QStringLiteral("/dev/ttyUSB0)") << QStringLiteral("/dev/ttyUSB0");
-    QTest::newRow("text after the parenthesis")
-        << QStringLiteral("/dev/pts/3) Bridge") << QStringLiteral("/dev/pts/3");
-    QTest::newRow("parenthesis before COM is ignored")
-        << QStringLiteral("Bridge) (COM7)") << QStringLiteral("COM7");
-    QTest::newRow("empty") << QString() << QString();
-
-    // Friendly names as Windows shows them.
-    QTest::newRow("Windows: built-in port")
-        << QStringLiteral("Communications Port (COM1)") << QStringLiteral("COM1");
-    QTest::newRow("Windows: port above 9") << QStringLiteral("USB Serial Port (COM27)") << QStringLiteral("COM27");
-    QTest::newRow("Windows: cable without its COM name")
-        << QStringLiteral("USB to UART Bridge") << QString();
-    QTest::newRow("Windows: COM name without parentheses")
-        << QStringLiteral("USB to UART Bridge COM4") << QString();
-    QTest::newRow("Windows: serial over a radio link")
-        << QStringLiteral("Standard Serial over Bluetooth link (COM5)") << QStringLiteral("COM5");
-}
-
-void TestDiscovery::comNameFromFriendlyName() {
-    QFETCH(QString, friendlyName);
-    QFETCH(QString, comName);
-    QCOMPARE(LinkDiscovery::ComNameFromFriendlyName(friendlyName), comName);
+    const auto id = [](int value) { return value < 0 ? std::nullopt : std::optional<quint16>(quint16(value)); };
+    const SSerInfo port = Port(QStringLiteral("/dev/ttyUSB0"), id(vendor), id(product));
+    QCOMPARE(LinkDiscovery::IsLinkCable(port), isCable);
+    QCOMPARE(FixedPortSource().IsCable(port), isCable);
 }
 
 void TestDiscovery::init() {
@@ -141,11 +104,16 @@ void TestDiscovery::cleanup() {
 
 std::vector<SSerInfo> TestDiscovery::Entries(const EntryTemplates& templates) const {
     std::vector<SSerInfo> entries;
-    for (const auto& [devicePath, friendlyName] : templates) {
-        QString name = friendlyName;
-        name.replace(QStringLiteral("%A"), ptyA->SlavePath())
-            .replace(QStringLiteral("%B"), ptyB->SlavePath());
-        entries.push_back(SSerInfo{devicePath, name});
+    for (const auto& [ids, pathTemplate] : templates) {
+        QString path = pathTemplate;
+        path.replace(QStringLiteral("%A"), ptyA->SlavePath()).replace(QStringLiteral("%B"), ptyB->SlavePath());
+        SSerInfo entry;
+        entry.path = path;
+        if (!ids.isEmpty()) {
+            entry.usbVendorId = ids.section(u':', 0, 0).toUShort(nullptr, 16);
+            entry.usbProductId = ids.section(u':', 1, 1).toUShort(nullptr, 16);
+        }
+        entries.push_back(entry);
     }
     return entries;
 }
@@ -155,26 +123,25 @@ void TestDiscovery::discoverLink_data() {
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("openedPty");
 
-    const QString cableA(CableA);
-    const QString cableB(CableB);
-    const QString other(OtherDevice);
+    const QString cableA = QStringLiteral("10c4:ea60");
+    const QString cableB = QStringLiteral("10c8:ea61");
+    const QString other = QStringLiteral("0403:6001");
 
     QTest::newRow("two cables: the first wins")
-        << EntryTemplates{{cableA, "%A)"}, {cableB, "%B)"}} << true << "A";
-    QTest::newRow("two cables, second identifier listed first")
-        << EntryTemplates{{cableB, "%B)"}, {cableA, "%A)"}} << true << "B";
+        << EntryTemplates{{cableA, "%A"}, {cableB, "%B"}} << true << "A";
+    QTest::newRow("two cables, second pair listed first")
+        << EntryTemplates{{cableB, "%B"}, {cableA, "%A"}} << true << "B";
     QTest::newRow("other device listed first is not opened")
-        << EntryTemplates{{other, "%A)"}, {cableB, "%B)"}} << true << "B";
+        << EntryTemplates{{other, "%A"}, {cableB, "%B"}} << true << "B";
     QTest::newRow("missing port skipped")
-        << EntryTemplates{{cableA, "Bridge (/dev/zuda-no-such-port)"}, {cableB, "%B)"}} << true << "B";
-    QTest::newRow("COMBO name skipped")
-        << EntryTemplates{{cableA, "COMBO adapter (%A)"}, {cableB, "%B)"}} << true << "B";
-    QTest::newRow("no closing parenthesis skipped")
-        << EntryTemplates{{cableA, "%A"}, {cableB, "%B)"}} << true << "B";
-    QTest::newRow("upper-case identifiers skipped")
-        << EntryTemplates{{"\\\\?\\USB#VID_10C4&PID_EA60#0001", "%A)"}, {cableB, "%B)"}} << true << "B";
-    QTest::newRow("no cable") << EntryTemplates{{other, "%A)"}, {"vid_10c4&pid_ea60", "%B)"}} << false << "";
-    QTest::newRow("cable that cannot open") << EntryTemplates{{cableA, "COMBO adapter (%A)"}} << false << "";
+        << EntryTemplates{{cableA, "/dev/zuda-no-such-port"}, {cableB, "%B"}} << true << "B";
+    QTest::newRow("port without a name skipped") << EntryTemplates{{cableA, ""}, {cableB, "%B"}} << true << "B";
+    QTest::newRow("pair of two cables' halves skipped")
+        << EntryTemplates{{"10c4:ea61", "%A"}, {cableB, "%B"}} << true << "B";
+    QTest::newRow("port without USB identifiers skipped")
+        << EntryTemplates{{"", "%A"}, {cableA, "%B"}} << true << "B";
+    QTest::newRow("no cable") << EntryTemplates{{other, "%A"}, {"", "%B"}} << false << "";
+    QTest::newRow("cable that cannot open") << EntryTemplates{{cableA, "/dev/zuda-no-such-port"}} << false << "";
     QTest::newRow("nothing present") << EntryTemplates{} << false << "";
 }
 
@@ -191,8 +158,9 @@ void TestDiscovery::discoverLink() {
     QCOMPARE(port.portList.size(), size_t(entries.size()));
     const std::vector<SSerInfo> expected = Entries(entries);
     for (size_t i = 0; i < expected.size(); ++i) {
-        QCOMPARE(port.portList[i].devicePath, expected[i].devicePath);
-        QCOMPARE(port.portList[i].friendlyName, expected[i].friendlyName);
+        QCOMPARE(port.portList[i].path, expected[i].path);
+        QCOMPARE(port.portList[i].usbVendorId, expected[i].usbVendorId);
+        QCOMPARE(port.portList[i].usbProductId, expected[i].usbProductId);
     }
 
     if (found) {
@@ -206,11 +174,23 @@ void TestDiscovery::discoverLink() {
     }
 }
 
+void TestDiscovery::discoverLinkTakesTheSourcesCableRule() {
+    // A port named by the user has no cable identifiers to show; its source
+    // says it is the cable, and discovery opens it.
+    TakesEveryPort source({Port(ptyA->SlavePath(), std::nullopt, std::nullopt)});
+    CSerialPort port;
+    QCOMPARE(LinkDiscovery::DiscoverLinkFrom(port, source, {}), std::optional<QString>(ptyA->SlavePath()));
+
+    const std::uint8_t probe = 0x5A;
+    QVERIFY(port.Write(&probe, 1));
+    QVERIFY(ptyA->ReceivedByte(ArrivalLimitMs));
+}
+
 void TestDiscovery::discoverLinkSkipsCableHeldElsewhere() {
     CSerialPort otherProgram;
     QVERIFY(otherProgram.Open(ptyA->SlavePath()));
     FixedPortSource source(
-        {SSerInfo{CableA, ptyA->SlavePath() + ")"}, SSerInfo{CableB, ptyB->SlavePath() + ")"}});
+        {CableA(ptyA->SlavePath()), CableB(ptyB->SlavePath())});
     CSerialPort port;
     QVERIFY(LinkDiscovery::DiscoverLink(port, source));
 
@@ -225,7 +205,7 @@ void TestDiscovery::discoverLinkFailsWhilePortStillOpen() {
     // port keeps its link, the next cycle tries again.
     CSerialPort port;
     QVERIFY(port.Open(ptyA->SlavePath()));
-    FixedPortSource source({SSerInfo{CableB, ptyB->SlavePath() + ")"}});
+    FixedPortSource source({CableB(ptyB->SlavePath())});
     QVERIFY(!LinkDiscovery::DiscoverLink(port, source));
     QVERIFY(port.IsOpen());
 
@@ -237,14 +217,14 @@ void TestDiscovery::discoverLinkFailsWhilePortStillOpen() {
 
 void TestDiscovery::discoverLinkEmptiesPreviousList() {
     CSerialPort port;
-    port.portList.push_back(SSerInfo{CableA, ptyA->SlavePath() + ")"});
+    port.portList.push_back(CableA(ptyA->SlavePath()));
     FixedPortSource source;
     QVERIFY(!LinkDiscovery::DiscoverLink(port, source));
     QVERIFY(port.portList.empty());
     QVERIFY(!port.IsOpen());
 
     // The source changes while the program runs: the next call sees the cable.
-    source.SetEntries({SSerInfo{CableA, ptyA->SlavePath() + ")"}});
+    source.SetEntries({CableA(ptyA->SlavePath())});
     QVERIFY(LinkDiscovery::DiscoverLink(port, source));
     QCOMPARE(port.portList.size(), size_t(1));
 }

@@ -86,7 +86,7 @@ private slots:
     void enumeratesSerialDevices();
     void listsInNameOrderAndSkipsVirtualTerminals();
     void appendsToTheGivenList();
-    void nodePathTheNameRuleCannotCarryIsSkipped();
+    void nodePathIsTakenAsItIs();
     void missingRootGivesNothing();
     void classFolderMissingGivesNothing();
     void attributeThatIsAPipeDoesNotHangTheWalk();
@@ -108,6 +108,7 @@ void TestSysfsEnumeration::initTestCase() {
     // The cable: usb-serial port under its interface, identifiers two levels up,
     // written in upper case with stray whitespace.
     sysfs.AddUsbDevice(Hub + QStringLiteral("/1-1"), "10C4\n", " EA60 \n", "0001\n");
+    sysfs.WriteFile(Hub + QStringLiteral("/1-1/product"), "CP2102 USB to UART Bridge Controller\n");
     sysfs.AddTty(QStringLiteral("ttyUSB0"), Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0"),
                  QStringLiteral("../../../ttyUSB0"));
 
@@ -116,8 +117,10 @@ void TestSysfsEnumeration::initTestCase() {
     sysfs.AddTty(QStringLiteral("ttyACM0"), Hub + QStringLiteral("/1-3/1-3:1.0"),
                  QStringLiteral("../../../1-3:1.0"));
 
-    // Another maker's adapter whose serial number spells a cable's identifiers.
+    // Another maker's adapter whose serial number spells a cable's identifiers
+    // and whose product name would clear the terminal it is printed on.
     sysfs.AddUsbDevice(Hub + QStringLiteral("/1-2"), "0403\n", "6001\n", "vid_10c4&pid_ea60\n");
+    sysfs.WriteFile(Hub + QStringLiteral("/1-2/product"), "FT232R\x1b[2J USB\tUART\n");
     sysfs.AddTty(QStringLiteral("ttyUSB1"), Hub + QStringLiteral("/1-2/1-2:1.0/ttyUSB1"),
                  QStringLiteral("../../../ttyUSB1"));
 
@@ -141,7 +144,7 @@ void TestSysfsEnumeration::initTestCase() {
 
 const SSerInfo* TestSysfsEnumeration::Find(const std::vector<SSerInfo>& list, const QString& name) const {
     for (const SSerInfo& port : list) {
-        if (port.friendlyName == DevRoot + u'/' + name + u')') {
+        if (port.path == DevRoot + u'/' + name) {
             return &port;
         }
     }
@@ -150,58 +153,69 @@ const SSerInfo* TestSysfsEnumeration::Find(const std::vector<SSerInfo>& list, co
 
 void TestSysfsEnumeration::enumeratesSerialDevices_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("devicePath");
+    QTest::addColumn<QString>("usbDevice"); // under the root; empty: none
+    QTest::addColumn<int>("vendor");        // -1: not known
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("productText");
     QTest::addColumn<bool>("isCable");
 
     QTest::newRow("cable, upper-case identifiers")
-        << "ttyUSB0" << Hub + "/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60#serial_0001" << true;
+        << "ttyUSB0" << Hub + "/1-1" << 0x10c4 << 0xea60 << "0001" << "CP2102 USB to UART Bridge Controller"
+        << true;
     QTest::newRow("second cable kind on its interface")
-        << "ttyACM0" << Hub + "/1-3/1-3:1.0#vid_10c8&pid_ea61" << true;
-    QTest::newRow("other maker, forged serial")
-        << "ttyUSB1" << Hub + "/1-2/1-2:1.0/ttyUSB1#vid_0403&pid_6001#serial_vid10c4pidea60" << false;
-    QTest::newRow("unreadable identifiers") << "ttyUSB2" << Hub + "/1-4/1-4:1.0/ttyUSB2" << false;
-    QTest::newRow("platform serial port")
-        << "ttyS0" << QStringLiteral("devices/platform/serial8250") << false;
+        << "ttyACM0" << Hub + "/1-3" << 0x10c8 << 0xea61 << "" << "" << true;
+    QTest::newRow("other maker, serial spelling a cable, control characters in its name")
+        << "ttyUSB1" << Hub + "/1-2" << 0x0403 << 0x6001 << "vid_10c4&pid_ea60" << "FT232R[2J USBUART" << false;
+    QTest::newRow("unreadable identifiers") << "ttyUSB2" << Hub + "/1-4" << -1 << -1 << "" << "" << false;
+    QTest::newRow("platform serial port") << "ttyS0" << "" << -1 << -1 << "" << "" << false;
 }
 
 void TestSysfsEnumeration::enumeratesSerialDevices() {
     QFETCH(QString, name);
-    QFETCH(QString, devicePath);
+    QFETCH(QString, usbDevice);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(QString, serial);
+    QFETCH(QString, productText);
     QFETCH(bool, isCable);
 
     const SSerInfo* port = Find(ports, name);
     QVERIFY(port);
-    QCOMPARE(port->devicePath, sysfs.CanonicalRoot() + u'/' + devicePath);
-    QCOMPARE(LinkDiscovery::IsLinkCable(port->devicePath), isCable);
-    QCOMPARE(LinkDiscovery::ComNameFromFriendlyName(port->friendlyName), DevRoot + u'/' + name);
+    QCOMPARE(port->usbSysfsPath, usbDevice.isEmpty() ? QString() : sysfs.CanonicalRoot() + u'/' + usbDevice);
+    QCOMPARE(port->usbVendorId, vendor < 0 ? std::nullopt : std::optional<quint16>(quint16(vendor)));
+    QCOMPARE(port->usbProductId, product < 0 ? std::nullopt : std::optional<quint16>(quint16(product)));
+    QCOMPARE(port->usbSerial, serial);
+    QCOMPARE(port->usbProduct, productText);
+    QCOMPARE(LinkDiscovery::IsLinkCable(*port), isCable);
 }
 
 void TestSysfsEnumeration::listsInNameOrderAndSkipsVirtualTerminals() {
     QStringList names;
     for (const SSerInfo& port : ports) {
-        names << LinkDiscovery::ComNameFromFriendlyName(port.friendlyName);
+        names << port.path;
     }
     QCOMPARE(names,
              QStringList({"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2"}));
 }
 
 void TestSysfsEnumeration::appendsToTheGivenList() {
-    std::vector<SSerInfo> list{SSerInfo{QStringLiteral("kept"), QStringLiteral("kept)")}};
+    std::vector<SSerInfo> list{SSerInfo{QStringLiteral("kept")}};
     SysfsPortSource(sysfs.Root(), DevRoot).EnumeratePorts(list);
     QCOMPARE(list.size(), ports.size() + 1);
-    QCOMPARE(list.front().devicePath, QStringLiteral("kept"));
+    QCOMPARE(list.front().path, QStringLiteral("kept"));
 }
 
-void TestSysfsEnumeration::nodePathTheNameRuleCannotCarryIsSkipped() {
-    // The port name is read from the first "COM" on: under this folder it would
-    // name something else than the device node.
+void TestSysfsEnumeration::nodePathIsTakenAsItIs() {
+    // A "COM" or ")" in the device folder's path is just part of the path.
     std::vector<SSerInfo> list;
-    SysfsPortSource(sysfs.Root(), QStringLiteral("/media/COMMON/dev")).EnumeratePorts(list);
-    QVERIFY(list.empty());
+    SysfsPortSource(sysfs.Root(), QStringLiteral("/media/COMMON (old)/dev")).EnumeratePorts(list);
+    QCOMPARE(list.size(), ports.size());
+    QCOMPARE(list.front().path, QStringLiteral("/media/COMMON (old)/dev/ttyACM0"));
 }
 
 void TestSysfsEnumeration::missingRootGivesNothing() {
-    std::vector<SSerInfo> list{SSerInfo{QStringLiteral("kept"), QStringLiteral("kept)")}};
+    std::vector<SSerInfo> list{SSerInfo{QStringLiteral("kept")}};
     SysfsPortSource(sysfs.Root() + QStringLiteral("/no-such-folder"), DevRoot).EnumeratePorts(list);
     QCOMPARE(list.size(), size_t(1));
 }
@@ -238,8 +252,9 @@ void TestSysfsEnumeration::attributeThatIsAPipeDoesNotHangTheWalk() {
     // The pipe reads as no serial number; the cable is still found.
     const std::vector<SSerInfo> list = walk.get();
     QCOMPARE(list.size(), size_t(1));
-    QCOMPARE(list.front().devicePath,
-             tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60"));
+    QCOMPARE(list.front().path, QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(LinkDiscovery::IsLinkCable(list.front()));
+    QCOMPARE(list.front().usbSerial, QString());
 }
 
 // Found by fuzzing: a `device` link that climbs back to the top of the tree
@@ -253,8 +268,8 @@ void TestSysfsEnumeration::deviceLinkToTheRootItselfIsNoPort() {
     std::vector<SSerInfo> list;
     SysfsPortSource(tree.Root(), DevRoot).EnumeratePorts(list);
     QCOMPARE(list.size(), std::size_t(1));
-    QCOMPARE(list[0].friendlyName, QStringLiteral("/dev/ttyUSB1)"));
-    QCOMPARE(list[0].devicePath, tree.CanonicalRoot() + QStringLiteral("/devices/y/y:1.0#vid_10c4&pid_ea60"));
+    QCOMPARE(list[0].path, QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(list[0].usbSysfsPath, tree.CanonicalRoot() + QStringLiteral("/devices/y"));
 }
 
 // The program keeps one source for its whole run and scans it five times a
@@ -268,18 +283,20 @@ void TestSysfsEnumeration::laterScansOfOneSourceSeeEveryChange() {
                 QStringLiteral("../../../serial8250"));
     tree.AddUsbDevice(Hub + QStringLiteral("/1-1"), "10c4\n", "ea60\n");
     tree.AddUsbDevice(Hub + QStringLiteral("/1-2"), "0403\n", "6001\n");
-    const QString cablePath = tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-1/1-1:1.0/ttyUSB0#vid_10c4&pid_ea60");
-    const QString otherPath = tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-2/1-2:1.0/ttyUSB0#vid_0403&pid_6001");
+    const QString cablePath = QStringLiteral("/dev/ttyUSB0 ") + tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-1 10c4");
+    const QString otherPath = QStringLiteral("/dev/ttyUSB0 ") + tree.CanonicalRoot() + u'/' + Hub + QStringLiteral("/1-2 403");
+    // Each port as "<node> <USB device> <vendor>".
     const auto scan = [source = std::make_shared<SysfsPortSource>(tree.Root(), DevRoot)] {
         std::vector<SSerInfo> list;
         source->EnumeratePorts(list);
         QStringList paths;
         for (const SSerInfo& port : list) {
-            paths << port.devicePath;
+            paths << (port.usbVendorId ? QStringLiteral("%1 %2 %3").arg(port.path, port.usbSysfsPath).arg(*port.usbVendorId, 0, 16)
+                                       : port.path);
         }
         return paths;
     };
-    const QString serialPath = tree.CanonicalRoot() + QStringLiteral("/devices/platform/serial8250");
+    const QString serialPath = QStringLiteral("/dev/ttyS0");
 
     QCOMPARE(scan(), QStringList{serialPath});
     QCOMPARE(scan(), QStringList{serialPath});

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     // The cable appears at a moment unrelated to the monitor's rhythm.
     std::this_thread::sleep_for(milliseconds(137));
     const auto appeared = steady_clock::now();
-    ports.SetEntries({SSerInfo{QStringLiteral("bench#vid_10c4&pid_ea60"), slavePath + QLatin1Char(')')}});
+    ports.SetEntries({SSerInfo{slavePath, 0x10c4, 0xea60, {}, {}, {}}});
     while (state.connectionState != ConnectionState::Device && steady_clock::now() - appeared < seconds(10)) {
         std::this_thread::sleep_for(milliseconds(1));
     }

@@ -368,12 +368,12 @@ QString DeviceSimulator::SlavePath() const {
     return impl->slavePath;
 }
 
-SSerInfo DeviceSimulator::PortEntry(const QString& usbIdentifiers) const {
-    const QString terminalNumber = impl->slavePath.section(QLatin1Char('/'), -1);
+SSerInfo DeviceSimulator::PortEntry(quint16 usbVendorId, quint16 usbProductId) const {
     SSerInfo entry;
-    entry.devicePath = QStringLiteral("/sim/") + terminalNumber + QLatin1Char('#') + usbIdentifiers;
-    // No "COM" in a terminal's path, so discovery takes everything up to ")".
-    entry.friendlyName = impl->slavePath + QLatin1Char(')');
+    entry.path = impl->slavePath;
+    entry.usbVendorId = usbVendorId;
+    entry.usbProductId = usbProductId;
+    entry.usbProduct = QStringLiteral("Simulated link cable");
     return entry;
 }
 

@@ -51,9 +51,9 @@ public:
     bool IsValid() const;
     // The pseudo-terminal the program opens, for example /dev/pts/4.
     QString SlavePath() const;
-    // A discovery entry for this cable with the given USB identifiers, whose
-    // friendly name yields SlavePath() by the discovery rule.
-    SSerInfo PortEntry(const QString& usbIdentifiers = QStringLiteral("vid_10c4&pid_ea60")) const;
+    // A discovery entry for this cable: SlavePath() on a USB device with the
+    // given identifiers (the cable's by default).
+    SSerInfo PortEntry(quint16 usbVendorId = 0x10c4, quint16 usbProductId = 0xea60) const;
 
     void SetResponder(Responder responder);
     // The cable's echo; on unless switched off.

@@ -1,0 +1,7 @@
+#include "PortSource.h"
+
+#include "LinkDiscovery.h"
+
+bool PortSource::IsCable(const SSerInfo& port) const {
+    return LinkDiscovery::IsLinkCable(port);
+}
