@@ -97,7 +97,7 @@ public:
 
     Statement& Bind(int position, const QString& text) {
         if (handle != nullptr &&
-            sqlite3_bind_text16(handle, position, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
+            sqlite3_bind_text16(handle, position, text.utf16(), static_cast<int>(text.size() * qsizetype{sizeof(QChar)}),
                                 SQLITE_TRANSIENT) != SQLITE_OK) {
             sqlite3_finalize(handle);
             handle = nullptr;

@@ -55,7 +55,9 @@ QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalByte
         tail += QStringLiteral("  %1 left").arg(Duration(*timeLeft));
     }
     const int barWidth = std::clamp(columns - 3 - static_cast<int>(tail.size()), NarrowestBar, WidestBar);
-    const auto filled = static_cast<int>(totalBytes == 0 ? barWidth : std::uint64_t{shown} * barWidth / totalBytes);
+    // Clamped to at least NarrowestBar, so never negative.
+    const auto width = static_cast<std::uint64_t>(barWidth);
+    const auto filled = static_cast<int>(totalBytes == 0 ? width : std::uint64_t{shown} * width / totalBytes);
     return u'[' + QString(filled, u'#') + QString(barWidth - filled, u'-') + u']' + tail;
 }
 
