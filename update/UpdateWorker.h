@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UpdateRun.h"
+
 #include <QString>
 
 #include <chrono>
@@ -31,7 +33,7 @@ public:
     static std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
 
     UpdateWorker(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                 std::chrono::milliseconds completionPause = std::chrono::milliseconds(2000),
+                 std::chrono::milliseconds completionPause = UpdateRun::CompletionPause,
                  ThreadStarter startThread = StartThread);
     ~UpdateWorker();
     UpdateWorker(const UpdateWorker&) = delete;
