@@ -34,12 +34,12 @@ bool IdentifyDevice(LinkState& state, ProductCatalogue& catalogue) {
     // The reply is read as the device that was asked, even if the user
     // chooses another one while the answer is on its way.
     const DeviceMode askedDevice = state.deviceMode;
-    Exchange exchange = state.ExchangeCommand(Identify, IdentifyReplyLength, IdentifyTimeoutMs);
+    Exchange exchange = state.ExchangeCommand(Identify, IdentifyReplyLength, IdentifyTimeout);
     if (exchange.result != ExchangeResult::Replied) {
         // The eighth byte of a short reply is whatever rxBuffer held there.
         // What is late of the first answer must not start the second.
         state.AwaitQuietLine();
-        exchange = state.ExchangeCommand(Identify, IdentifyRetryReplyLength, IdentifyTimeoutMs);
+        exchange = state.ExchangeCommand(Identify, IdentifyRetryReplyLength, IdentifyTimeout);
         if (exchange.result != ExchangeResult::Replied) {
             return false;
         }

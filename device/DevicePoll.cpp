@@ -10,14 +10,14 @@ std::optional<DevicePoll> PollFor(DeviceMode mode, bool fixMode) {
     switch (mode) {
     case DeviceMode::Esc:
         if (fixMode) {
-            return DevicePoll{EscFixModePoll, {EscFixModePollReply}, EscPollTimeoutMs};
+            return DevicePoll{EscFixModePoll, {EscFixModePollReply}, EscPollTimeout};
         }
-        return DevicePoll{EscPoll, {EscPollReply}, EscPollTimeoutMs};
+        return DevicePoll{EscPoll, {EscPollReply}, EscPollTimeout};
     case DeviceMode::ProgramCard:
         // Fix Mode is the ESC's: the card's poll stays the same.
         return DevicePoll{ProgramCardPoll,
                           {std::begin(ProgramCardPollReply), std::end(ProgramCardPollReply)},
-                          ProgramCardPollTimeoutMs};
+                          ProgramCardPollTimeout};
     case DeviceMode::None:
         break;
     }
@@ -26,7 +26,7 @@ std::optional<DevicePoll> PollFor(DeviceMode mode, bool fixMode) {
 
 PollOutcome SendPoll(LinkState& state, const DevicePoll& poll) {
     const Exchange exchange =
-        state.ExchangeCommand(poll.command, static_cast<std::uint8_t>(poll.correctReply.size()), poll.replyTimeoutMs);
+        state.ExchangeCommand(poll.command, static_cast<std::uint8_t>(poll.correctReply.size()), poll.replyTimeout);
     if (exchange.result == ExchangeResult::LinkFailed) {
         return PollOutcome::LinkFailed;
     }

@@ -2,6 +2,7 @@
 
 #include "LinkState.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -11,7 +12,7 @@
 struct DevicePoll {
     std::uint8_t command;
     std::vector<std::uint8_t> correctReply;
-    int replyTimeoutMs;
+    std::chrono::milliseconds replyTimeout;
 };
 
 // The Program Card's poll, the ESC's, or the ESC's in Fix Mode; nothing with

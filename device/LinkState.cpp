@@ -30,12 +30,13 @@ void LinkState::CloseFirst(const std::function<void()>& close) {
     closeDone.notify_all();
 }
 
-Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, int replyTimeoutMs) {
+Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLength,
+                                    std::chrono::milliseconds replyTimeout) {
     const auto lock = LockForExchange();
     Exchange exchange;
     if (!serialPort.SendCommand(command)) {
         exchange.result = ExchangeResult::LinkFailed;
-    } else if (!serialPort.Read(serialPort.rxBuffer.data(), replyLength, replyTimeoutMs)) {
+    } else if (!serialPort.Read(serialPort.rxBuffer.data(), replyLength, replyTimeout)) {
         exchange.result = ExchangeResult::NoReply;
     } else {
         exchange.result = ExchangeResult::Replied;
@@ -46,7 +47,7 @@ Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLeng
 
 void LinkState::AwaitQuietLine() {
     const auto lock = LockForExchange();
-    serialPort.AwaitQuiet(static_cast<int>(QuietBeforeRepeat.count()), static_cast<int>(QuietWaitLimit.count()));
+    serialPort.AwaitQuiet(QuietBeforeRepeat, QuietWaitLimit);
 }
 
 PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule) {
@@ -56,13 +57,12 @@ PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const P
     for (int attempt = 0; attempt < rule.attempts; ++attempt) {
         const auto lock = LockForExchange();
         if (attempt > 0) {
-            serialPort.AwaitQuiet(static_cast<int>(QuietBeforeRepeat.count()),
-                                  static_cast<int>(QuietWaitLimit.count()));
+            serialPort.AwaitQuiet(QuietBeforeRepeat, QuietWaitLimit);
         }
         if (!serialPort.Write(packet.data(), packet.size())) {
             return PacketResult::TransferError;
         }
-        switch (serialPort.ReadEcho(packet, static_cast<int>(rule.echoTimeout.count()))) {
+        switch (serialPort.ReadEcho(packet, rule.echoTimeout)) {
         case CSerialPort::EchoResult::Missing:
             return PacketResult::TransferError;
         case CSerialPort::EchoResult::Mismatched:
@@ -70,7 +70,7 @@ PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const P
         case CSerialPort::EchoResult::Matched:
             break;
         }
-        if (serialPort.Read(serialPort.rxBuffer.data(), 1, static_cast<int>(rule.ackTimeout.count())) &&
+        if (serialPort.Read(serialPort.rxBuffer.data(), 1, rule.ackTimeout) &&
             serialPort.rxBuffer[0] == rule.acknowledgement) {
             return PacketResult::Acknowledged;
         }

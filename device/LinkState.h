@@ -85,9 +85,9 @@ public:
     static constexpr std::chrono::milliseconds QuietWaitLimit{2000};
 
     // Sends one command byte (purge, byte, its echo found within 500 ms) and
-    // reads replyLength bytes within replyTimeoutMs into the start of rxBuffer.
+    // reads replyLength bytes within replyTimeout into the start of rxBuffer.
     // An echo that never matches the command is a failed exchange.
-    Exchange ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, int replyTimeoutMs);
+    Exchange ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, std::chrono::milliseconds replyTimeout);
     // Throws away what arrives until the line has been quiet for
     // QuietBeforeRepeat: called before an exchange is repeated.
     void AwaitQuietLine();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,7 +19,7 @@
 class CSerialPort {
 public:
     static constexpr int RxBufferSize = 512;
-    static constexpr int EchoTimeoutMs = 500;
+    static constexpr std::chrono::milliseconds EchoTimeout{500};
     // The most bytes one Read or Write moves: the protocols count in bytes.
     static constexpr std::size_t MaxTransfer = 255;
     // How many bytes may stand before an echo and be skipped: a byte the
@@ -46,27 +47,27 @@ public:
     bool IsOpen() const;
     // Throws away whatever is pending in either direction.
     bool Purge();
-    // True only when exactly count bytes arrived within timeoutMs. A hang-up
+    // True only when exactly count bytes arrived within timeout. A hang-up
     // (cable pulled) fails at once instead of waiting out the limit. A count
     // above MaxTransfer fails without touching the line; 0 bytes always
     // arrive on an open port.
-    bool Read(std::uint8_t* destination, std::size_t count, int timeoutMs);
+    bool Read(std::uint8_t* destination, std::size_t count, std::chrono::milliseconds timeout);
     // True only when all count bytes were written; waits without a limit. A
     // count above MaxTransfer fails without touching the line.
     bool Write(const std::uint8_t* source, std::size_t count);
-    // Finds the echo of sent in what arrives within timeoutMs, skipping up to
+    // Finds the echo of sent in what arrives within timeout, skipping up to
     // MaxStrayBytes bytes before it, and compares it with what was sent. It
     // reads nothing beyond the echo, so the device's answer stays on the line.
-    EchoResult ReadEcho(std::span<const std::uint8_t> sent, int timeoutMs);
-    // Purge, the command byte, and its echo within EchoTimeoutMs (found as
+    EchoResult ReadEcho(std::span<const std::uint8_t> sent, std::chrono::milliseconds timeout);
+    // Purge, the command byte, and its echo within EchoTimeout (found as
     // ReadEcho finds it) into the start of rxBuffer. False when the echo does
     // not come or is not the command byte; rxBuffer is then left alone.
     bool SendCommand(std::uint8_t command);
     // Reads and throws away whatever arrives until nothing has come for
-    // quietMs, or limitMs have passed. Before an attempt is repeated: a late
+    // quiet, or limit has passed. Before an attempt is repeated: a late
     // answer to the last one must not pass for the answer to the next. False
     // when the line did not fall quiet in time (or is gone).
-    bool AwaitQuiet(int quietMs, int limitMs);
+    bool AwaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
 
     // The platform's name for a port: "/dev/" + comName on POSIX systems,
     // "\\.\" + comName on Windows, or comName itself when it already is a

@@ -2,6 +2,7 @@
 
 #include "LinkError.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,10 +32,10 @@ public:
     bool IsOpen() const { return handle != InvalidHandle; }
     // Throws away whatever is pending in either direction.
     bool Purge();
-    // True only when exactly count bytes arrived within timeoutMs; bytes that
+    // True only when exactly count bytes arrived within timeout; bytes that
     // arrived before a failure stay in destination but do not count. A hang-up
     // fails at once instead of waiting out the limit.
-    bool Read(std::uint8_t* destination, std::size_t count, int timeoutMs);
+    bool Read(std::uint8_t* destination, std::size_t count, std::chrono::milliseconds timeout);
     // True only when all count bytes were written. Where the system lets the
     // driver limit a write (Windows), a stuck driver fails it after about a
     // second plus a millisecond a byte; elsewhere it waits without a limit.

@@ -149,12 +149,12 @@ bool SerialLine::Purge() {
     return tcflush(FdOf(handle), TCIOFLUSH) == 0 ? Succeed() : FailWithSystemError();
 }
 
-bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutMs) {
+bool SerialLine::Read(std::uint8_t* destination, std::size_t count, std::chrono::milliseconds timeout) {
     if (!IsOpen()) {
         return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
     const int fd = FdOf(handle);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = Clock::now() + timeout;
     std::size_t received = 0;
     while (received < count) {
         const ssize_t result = ::read(fd, destination + received, count - received);

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -171,7 +173,7 @@ bool SerialLine::Purge() {
                : FailWithSystemError();
 }
 
-bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutMs) {
+bool SerialLine::Read(std::uint8_t* destination, std::size_t count, std::chrono::milliseconds timeout) {
     if (!IsOpen()) {
         return Fail(LinkError::Of(LinkErrorKind::NotFound));
     }
@@ -186,7 +188,10 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, int timeoutM
     // then. A cancelled read may leave such bytes in the driver's queue, where
     // a late echo would pass for the next reply; so the cancel is only the
     // backstop for a driver that ignores its limit.
-    const int limitMs = timeoutMs > 0 ? timeoutMs : 0;
+    // The driver counts its limit in whole milliseconds of a DWORD; no read
+    // here asks for anything near a day.
+    constexpr std::chrono::milliseconds LongestLimit{std::numeric_limits<int>::max()};
+    const int limitMs = static_cast<int>(std::clamp(timeout, std::chrono::milliseconds::zero(), LongestLimit).count());
     if (limitMs != driverReadLimitMs) {
         driverReadLimitMs = -1;
         if (!SetDriverTimeouts(port, limitMs)) {

@@ -104,7 +104,7 @@ bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chron
         if (attempt > 0) {
             state.AwaitQuietLine(); // a late answer to the last attempt is no answer to this one
         }
-        const Exchange exchange = state.ExchangeCommand(command, 1, static_cast<int>(replyTimeout.count()));
+        const Exchange exchange = state.ExchangeCommand(command, 1, replyTimeout);
         if (exchange.result == ExchangeResult::Replied && exchange.reply[0] == reply) {
             return true;
         }
@@ -113,7 +113,7 @@ bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chron
 }
 
 Exchange UpdateRun::CommandWithLongReply(std::uint8_t command, std::chrono::milliseconds replyTimeout) {
-    return state.ExchangeCommand(command, 1, static_cast<int>(replyTimeout.count()));
+    return state.ExchangeCommand(command, 1, replyTimeout);
 }
 
 std::optional<UpdateMessages::Message> UpdateRun::SendPacket(std::span<const std::uint8_t> packet,

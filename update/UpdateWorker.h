@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UpdateResult.h"
+#include "UpdateRun.h"
 
 #include <QString>
 
@@ -35,7 +36,8 @@ public:
 
     // programFolder: the executable's folder, with a trailing separator.
     UpdateWorker(LinkState& state, ConnectionMonitor& monitor, QString programFolder,
-                 std::chrono::milliseconds completionPause, ThreadStarter startThread = StartThread);
+                 std::chrono::milliseconds completionPause = UpdateRun::CompletionPause,
+                 ThreadStarter startThread = StartThread);
     ~UpdateWorker();
     UpdateWorker(const UpdateWorker&) = delete;
     UpdateWorker& operator=(const UpdateWorker&) = delete;

@@ -463,7 +463,7 @@ private slots:
             QVERIFY(rig.state.DiscoverLink(rig.ports));
             std::atomic<int> replied{0};
             std::thread exchanges([&rig, &replied] {
-                while (rig.state.ExchangeCommand(0xD5, 1, 200).result == ExchangeResult::Replied) {
+                while (rig.state.ExchangeCommand(0xD5, 1, std::chrono::milliseconds(200)).result == ExchangeResult::Replied) {
                     ++replied;
                 }
             });

@@ -29,9 +29,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int ReplyTimeoutMs = 200;
-constexpr std::chrono::milliseconds ReplyLimit{ReplyTimeoutMs};
-constexpr std::chrono::milliseconds EchoLimit{CSerialPort::EchoTimeoutMs};
+constexpr std::chrono::milliseconds ReplyLimit{200};
+constexpr std::chrono::milliseconds EchoLimit = CSerialPort::EchoTimeout;
 
 Reply Answer(Bytes bytes, std::chrono::milliseconds delay = 0ms) {
     return Reply{std::move(bytes), delay};
@@ -62,7 +61,7 @@ class TestSerialPort : public QObject {
     // True when the port completes a poll exchange with the ESC.
     static bool PollsEsc(CSerialPort& port) {
         return port.SendCommand(0xD5) && port.rxBuffer[0] == 0xD5 &&
-               port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs) && port.rxBuffer[0] == 0x26;
+               port.Read(port.rxBuffer.data(), 1, ReplyLimit) && port.rxBuffer[0] == 0x26;
     }
 
 private slots:
@@ -198,7 +197,7 @@ private slots:
         CSerialPort port;
         QVERIFY(port.Open(PortName()));
         QVERIFY(port.SendCommand(0xD5));
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, ReplyLimit));
         QCOMPARE(port.LastError().kind, LinkErrorKind::TimedOut);
     }
 
@@ -254,7 +253,7 @@ private slots:
         Bytes destination(4, 0xEE);
         const Bytes source{0xD5, 0xD6};
 
-        QVERIFY(!port.Read(destination.data(), 1, 50));
+        QVERIFY(!port.Read(destination.data(), 1, 50ms));
         QVERIFY(!port.Write(source.data(), 2));
         QVERIFY(!port.Purge());
         QVERIFY(!port.SendCommand(0xD5));
@@ -335,7 +334,7 @@ private slots:
             return;
         }
         QCOMPARE(int{port.rxBuffer[0]}, 0xD7);
-        QVERIFY(port.Read(port.rxBuffer.data(), 8, ReplyTimeoutMs));
+        QVERIFY(port.Read(port.rxBuffer.data(), 8, ReplyLimit));
         QVERIFY(std::equal(identity.begin(), identity.end(), port.rxBuffer.begin()));
     }
 
@@ -387,9 +386,9 @@ private slots:
         QVERIFY(port.Write(packet.data(), packet.size()));
         simulator->Inject(line);
 
-        QCOMPARE(int(port.ReadEcho(packet, 300)), result);
+        QCOMPARE(int(port.ReadEcho(packet, 300ms)), result);
         if (result == int(CSerialPort::EchoResult::Matched)) {
-            QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+            QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyLimit));
             QCOMPARE(int{port.rxBuffer[0]}, 0x01);
         }
     }
@@ -407,9 +406,9 @@ private slots:
                 std::this_thread::sleep_for(40ms);
             }
         });
-        QVERIFY(port.AwaitQuiet(150, 3000));
+        QVERIFY(port.AwaitQuiet(150ms, 3000ms));
         late.join();
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100));
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100ms));
 
         std::thread noise([&] {
             while (babbling) {
@@ -417,7 +416,7 @@ private slots:
                 std::this_thread::sleep_for(10ms);
             }
         });
-        const bool quiet = port.AwaitQuiet(150, 500);
+        const bool quiet = port.AwaitQuiet(150ms, 500ms);
         babbling = false;
         noise.join();
         QVERIFY(!quiet);
@@ -446,7 +445,7 @@ private slots:
 
         QVERIFY(port.SendCommand(0xD7));
         port.rxBuffer.fill(0xEE);
-        QCOMPARE(port.Read(port.rxBuffer.data(), 8, ReplyTimeoutMs), succeeds);
+        QCOMPARE(port.Read(port.rxBuffer.data(), 8, ReplyLimit), succeeds);
         // Bytes that arrived are in place; the rest keep their old content.
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(int{port.rxBuffer[i]}, i < bytesLanded ? i + 1 : 0xEE);
@@ -497,13 +496,13 @@ private slots:
 
         port.rxBuffer.fill(0xEE);
         QVERIFY(!port.Write(port.rxBuffer.data(), count));
-        QVERIFY(!port.Read(port.rxBuffer.data(), count, ReplyTimeoutMs));
+        QVERIFY(!port.Read(port.rxBuffer.data(), count, ReplyLimit));
         QVERIFY(std::all_of(port.rxBuffer.begin(), port.rxBuffer.end(), [](auto b) { return b == 0xEE; }));
         QVERIFY(!simulator->WaitForReceived(1, 100ms));
 
         // The line was not touched: the waiting byte is still there.
         QVERIFY(port.IsOpen());
-        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyLimit));
         QCOMPARE(int{port.rxBuffer[0]}, 0x42);
     }
 
@@ -515,12 +514,12 @@ private slots:
         std::iota(packet.begin(), packet.end(), std::uint8_t{1});
         Bytes echo(packet.size(), 0);
         QVERIFY(port.Write(packet.data(), packet.size()));
-        QVERIFY(port.Read(echo.data(), echo.size(), 1000));
+        QVERIFY(port.Read(echo.data(), echo.size(), 1000ms));
         QCOMPARE(echo, packet);
 
         simulator->ClearReceived();
         QVERIFY(port.Write(packet.data(), 0));
-        QVERIFY(port.Read(echo.data(), 0, 0));
+        QVERIFY(port.Read(echo.data(), 0, 0ms));
         QVERIFY(!simulator->WaitForReceived(1, 100ms));
     }
 
@@ -530,7 +529,7 @@ private slots:
         std::this_thread::sleep_for(50ms);
         CSerialPort port;
         QVERIFY(port.Open(PortName()));
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100));
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100ms));
         QVERIFY(PollsEsc(port));
     }
 
@@ -540,16 +539,16 @@ private slots:
         CSerialPort port;
         QVERIFY(port.Open(PortName()));
         QVERIFY(port.SendCommand(0xD5));
-        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyLimit));
         QCOMPARE(int{port.rxBuffer[0]}, 0x26);
 
         device->SetAnswer(0xD5, Answer({0x26}));
         QVERIFY(PollsEsc(port));
 
         simulator->Inject({0x01, 0x02, 0x03});
-        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyTimeoutMs));
+        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyLimit));
         QVERIFY(port.Purge());
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100));
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100ms));
     }
 
     // Flow control and character translation would corrupt 0x11, 0x13, 0x0D,
@@ -565,7 +564,7 @@ private slots:
         Bytes echo(values.size(), 0);
         for (std::size_t offset = 0; offset < values.size(); offset += 128) {
             QVERIFY(port.Write(values.data() + offset, 128));
-            QVERIFY(port.Read(echo.data() + offset, 128, 1000));
+            QVERIFY(port.Read(echo.data() + offset, 128, 1000ms));
         }
         QCOMPARE(echo, values);
         QVERIFY(simulator->WaitForReceived(values.size(), 1s));
@@ -574,7 +573,7 @@ private slots:
         simulator->Inject(values);
         Bytes fromDevice(values.size(), 0);
         for (std::size_t offset = 0; offset < values.size(); offset += 128) {
-            QVERIFY(port.Read(fromDevice.data() + offset, 128, 1000));
+            QVERIFY(port.Read(fromDevice.data() + offset, 128, 1000ms));
         }
         QCOMPARE(fromDevice, values);
     }
@@ -584,12 +583,12 @@ private slots:
         QVERIFY(port.Open(PortName()));
         QVERIFY(PollsEsc(port));
 
-        constexpr int LongLimitMs = 10000;
+        constexpr std::chrono::milliseconds LongLimit{10000};
         std::atomic<bool> readResult{true};
         std::atomic<bool> readDone{false};
         const auto start = std::chrono::steady_clock::now();
         std::thread reader([&] {
-            readResult = port.Read(port.rxBuffer.data(), 1, LongLimitMs);
+            readResult = port.Read(port.rxBuffer.data(), 1, LongLimit);
             readDone = true;
         });
         std::this_thread::sleep_for(100ms);
@@ -600,11 +599,11 @@ private slots:
 
         QVERIFY(!readResult);
         QCOMPARE(port.LastError().kind, LinkErrorKind::HungUp);
-        QVERIFY2(waited < std::chrono::milliseconds(LongLimitMs / 2), "the read waited out its limit");
+        QVERIFY2(waited < LongLimit / 2, "the read waited out its limit");
         const std::uint8_t command = 0xD5;
         QVERIFY(!port.Write(&command, 1));
         QVERIFY(!port.SendCommand(0xD5));
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, LongLimitMs));
+        QVERIFY(!port.Read(port.rxBuffer.data(), 1, LongLimit));
         port.Close();
         QVERIFY(!port.IsOpen());
     }

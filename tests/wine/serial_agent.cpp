@@ -44,8 +44,8 @@ using Clock = std::chrono::steady_clock;
 // What an untouched buffer byte reads as, so the host sees which bytes landed.
 constexpr std::uint8_t Untouched = 0xEE;
 // The echo limit of the one-byte command exchange.
-constexpr int EchoTimeoutMs = 500;
-constexpr int BenchReplyTimeoutMs = 2000;
+constexpr std::chrono::milliseconds EchoTimeout{500};
+constexpr std::chrono::milliseconds BenchReplyTimeout{2000};
 constexpr std::uint8_t Acknowledgement = 0x01;
 
 std::string Hex(const Bytes& bytes) {
@@ -108,8 +108,8 @@ bool Bench(SerialLine& line, int exchanges, std::size_t packetSize) {
         packet[0] = static_cast<std::uint8_t>(i);
         std::uint8_t reply = 0;
         if (!line.Write(packet.data(), packet.size()) ||
-            !line.Read(echo.data(), echo.size(), BenchReplyTimeoutMs) || echo != packet ||
-            !line.Read(&reply, 1, BenchReplyTimeoutMs) || reply != Acknowledgement) {
+            !line.Read(echo.data(), echo.size(), BenchReplyTimeout) || echo != packet ||
+            !line.Read(&reply, 1, BenchReplyTimeout) || reply != Acknowledgement) {
             return false;
         }
     }
@@ -165,7 +165,7 @@ public:
             Bytes buffer(count, Untouched);
             const long long cpuBefore = ProcessCpuMilliseconds();
             const auto start = Clock::now();
-            const bool result = line.Read(buffer.data(), count, timeoutMs);
+            const bool result = line.Read(buffer.data(), count, std::chrono::milliseconds(timeoutMs));
             const long long elapsed = MillisecondsSince(start);
             const long long cpu = ProcessCpuMilliseconds() - cpuBefore;
             return Flag(result) + " " + std::to_string(elapsed) + " " + std::to_string(cpu) + " " + Hex(buffer);
@@ -190,7 +190,7 @@ public:
             std::uint8_t echo = Untouched;
             const auto start = Clock::now();
             const bool result =
-                line.Purge() && line.Write(command.data(), 1) && line.Read(&echo, 1, EchoTimeoutMs);
+                line.Purge() && line.Write(command.data(), 1) && line.Read(&echo, 1, EchoTimeout);
             return Flag(result) + " " + std::to_string(MillisecondsSince(start)) + " " + Hex({echo});
         }
         if (verb == "error") {

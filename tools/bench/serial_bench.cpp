@@ -18,7 +18,7 @@ namespace {
 constexpr int Exchanges = 1000;
 constexpr std::uint8_t PacketSize = 24;
 constexpr std::uint8_t Acknowledgement = 0x01;
-constexpr int ReplyTimeoutMs = 2000;
+constexpr std::chrono::milliseconds ReplyTimeout{2000};
 constexpr int LineBaud = 19200;
 constexpr double ByteSeconds = 10.0 / LineBaud;
 
@@ -36,8 +36,8 @@ devicesim::Responder PacketAcknowledger() {
 bool Exchange(CSerialPort& port, std::vector<std::uint8_t>& packet) {
     std::vector<std::uint8_t> echo(PacketSize);
     std::uint8_t reply = 0;
-    return port.Write(packet.data(), PacketSize) && port.Read(echo.data(), PacketSize, ReplyTimeoutMs) &&
-           echo == packet && port.Read(&reply, 1, ReplyTimeoutMs) && reply == Acknowledgement;
+    return port.Write(packet.data(), PacketSize) && port.Read(echo.data(), PacketSize, ReplyTimeout) &&
+           echo == packet && port.Read(&reply, 1, ReplyTimeout) && reply == Acknowledgement;
 }
 
 } // namespace
