@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortChangeWatch.h"
 #include "SSerInfo.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ public:
     // Appends one entry per present serial device that has both a device path
     // and a friendly name. A failed query leaves the list as it was.
     virtual void EnumeratePorts(std::vector<SSerInfo>& list) = 0;
+    // What lets a search sleep until this source's list may have changed;
+    // one that only sleeps unless the source can tell.
+    virtual std::unique_ptr<PortChangeWatch> WatchChanges() { return MakeSleepingWatch(); }
 };
 
 // The real source on Linux: the tty devices under <sysfsRoot>/class/tty whose
@@ -31,6 +35,9 @@ public:
     explicit SysfsPortSource(QString sysfsRoot = QStringLiteral("/sys"),
                              QString devRoot = QStringLiteral("/dev"));
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
+    // Watches devRoot: the kernel makes a new port's node there once its tty
+    // is listed under the class folder.
+    std::unique_ptr<PortChangeWatch> WatchChanges() override;
 
     // What the entries seen so far were found to be, by tty name.
     struct Described;
