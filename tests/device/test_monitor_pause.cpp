@@ -44,7 +44,7 @@ public:
         blocked = true;
         playedOut.notify_all();
         // Not a limit of the test: only a monitor that is never woken waits it out.
-        wake.wait_for(lock, 60s, [this] { return woken; });
+        wake.wait_for(lock, 10s, [this] { return woken; });
         blocked = false;
         if (!woken) {
             return WaitEnd::LimitReached;

@@ -22,7 +22,7 @@ namespace {
 
 // A limit no passing test waits out: a wait that should end early and does
 // not shows as the wrong end, not as a slow test.
-constexpr auto Long = 60s;
+constexpr auto Long = 10s;
 // For waits that must reach their limit.
 constexpr auto Short = 30ms;
 
