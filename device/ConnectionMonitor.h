@@ -29,7 +29,7 @@ public:
     // While searching for the cable with a source that tells when its ports
     // may have changed, the pause between two looks; short enough that a
     // cable whose arrival goes unnoticed is still found within a second.
-    static constexpr std::chrono::milliseconds SearchPause{800};
+    static constexpr std::chrono::milliseconds SearchPause{900};
     // After a change, so many pauses are PollInterval long again: a device
     // node can appear before the rest of its port is in place or open to
     // this user, and a further change need not be reported.
