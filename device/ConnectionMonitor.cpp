@@ -7,7 +7,12 @@
 
 ConnectionMonitor::ConnectionMonitor(LinkState& state, ProductCatalogue& catalogue, PortSource& ports,
                                      std::function<void()> refreshDeviceDisplay)
-    : state(state), catalogue(catalogue), ports(ports), refreshDeviceDisplay(std::move(refreshDeviceDisplay)) {}
+    : state(state), catalogue(catalogue), ports(ports), refreshDeviceDisplay(std::move(refreshDeviceDisplay)),
+      portWatch(ports.WatchChanges()) {
+    if (!portWatch) {
+        portWatch = MakeSleepingWatch();
+    }
+}
 
 ConnectionMonitor::~ConnectionMonitor() { Stop(); }
 
@@ -17,6 +22,8 @@ void ConnectionMonitor::Start() {
         return;
     }
     monitorRunning = 1;
+    // A wake meant for the last thread must not cut the new one's first pause short.
+    portWatch->ForgetWake();
     monitorThread = std::thread([this] { Loop(); });
 }
 
@@ -25,11 +32,9 @@ void ConnectionMonitor::Stop() {
     if (!monitorThread.joinable()) {
         return;
     }
-    {
-        std::lock_guard pause(pauseLock);
-        monitorRunning = 0;
-    }
-    pauseWake.notify_all();
+    monitorRunning = 0;
+    // Set before the wake, which a pause not yet begun keeps for itself.
+    portWatch->Wake();
     monitorThread.join();
 }
 
@@ -46,8 +51,27 @@ bool ConnectionMonitor::HasThread() const {
 void ConnectionMonitor::Loop() {
     while (monitorRunning) {
         RunCycle();
-        std::unique_lock pause(pauseLock);
-        pauseWake.wait_for(pause, PollInterval, [this] { return monitorRunning == 0; });
+        Pause();
+    }
+}
+
+// Searching, a cycle finds nothing new unless a device node has come or
+// changed, so with a source that says so the monitor sleeps longer and looks
+// as soon as it hears of one. With a port open the rhythm of the polls stays
+// as it is, whatever happens to the nodes.
+void ConnectionMonitor::Pause() {
+    const bool searching =
+        state.deviceMode != DeviceMode::None && state.connectionState == ConnectionState::NoLink;
+    if (!searching) {
+        portWatch->Wait(PollInterval, false);
+        return;
+    }
+    const bool longPause = portWatch->SeesChanges() && shortPausesLeft == 0;
+    if (shortPausesLeft > 0) {
+        --shortPausesLeft;
+    }
+    if (portWatch->Wait(longPause ? SearchPause : PollInterval, true) == PortChangeWatch::WaitEnd::Changed) {
+        shortPausesLeft = PausesShortAfterChange;
     }
 }
 

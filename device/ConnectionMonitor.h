@@ -2,12 +2,13 @@
 
 #include "CablePortChoice.h"
 #include "DevicePoll.h"
+#include "PortChangeWatch.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,6 +26,14 @@ class ProductCatalogue;
 class ConnectionMonitor {
 public:
     static constexpr std::chrono::milliseconds PollInterval{200};
+    // While searching for the cable with a source that tells when its ports
+    // may have changed, the pause between two looks; short enough that a
+    // cable whose arrival goes unnoticed is still found within a second.
+    static constexpr std::chrono::milliseconds SearchPause{900};
+    // After a change, so many pauses are PollInterval long again: a device
+    // node can appear before the rest of its port is in place or open to
+    // this user, and a further change need not be reported.
+    static constexpr int PausesShortAfterChange = 5;
 
     ConnectionMonitor(LinkState& state, ProductCatalogue& catalogue, PortSource& ports,
                       std::function<void()> refreshDeviceDisplay);
@@ -57,6 +66,9 @@ private:
     // next cable. With only one cable the port stays open, as it always did.
     void MoveOnIfAnotherCable();
     void RefreshDisplay();
+    // The pause after a cycle: the poll rhythm with a port open; longer, and
+    // cut short by a change of the ports, while searching.
+    void Pause();
 
     LinkState& state;
     ProductCatalogue& catalogue;
@@ -65,9 +77,11 @@ private:
     // Touched by the cycles only, which never run on two threads at once.
     CablePortChoice portChoice;
 
+    std::unique_ptr<PortChangeWatch> portWatch;
+    // Touched by the monitor's thread only.
+    int shortPausesLeft = 0;
+
     std::atomic<int> monitorRunning{0};
     mutable std::mutex threadLock;
     std::thread monitorThread;
-    std::mutex pauseLock;
-    std::condition_variable pauseWake;
 };

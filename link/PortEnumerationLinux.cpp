@@ -1,3 +1,4 @@
+#include "DeviceFolderWatch.h"
 #include "PortSource.h"
 
 #include <QDir>
@@ -185,7 +186,9 @@ bool ReadClassFolder(const fs::path& classFolder, SysfsPortSource::Described::Fo
 SysfsPortSource::SysfsPortSource(QString sysfsRoot, QString devRoot)
     : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)), described(std::make_shared<Described>()) {}
 
-// Scans while searching for a cable come five times a second, and on a machine
+std::unique_ptr<PortChangeWatch> SysfsPortSource::WatchChanges() { return WatchDeviceFolder(devRoot); }
+
+// Scans while searching for a cable come up to five times a second, and on a machine
 // with many terminals walking each one's links was most of the search's cost.
 // An unchanged class folder gives the last scan's ports again; a changed one is
 // walked only for its new entries where the kernel's inode numbers tell new

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortChangeWatch.h"
 #include "SSerInfo.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ public:
     // Whether discovery takes a port this source listed for the link cable:
     // one with the cable's USB identifiers (LinkDiscovery::IsLinkCable).
     virtual bool IsCable(const SSerInfo& port) const;
+    // What lets a search sleep until this source's list may have changed;
+    // one that only sleeps unless the source can tell.
+    virtual std::unique_ptr<PortChangeWatch> WatchChanges() { return MakeSleepingWatch(); }
 };
 
 // The real source on Linux: the tty devices under <sysfsRoot>/class/tty whose
@@ -34,6 +38,9 @@ public:
     explicit SysfsPortSource(QString sysfsRoot = QStringLiteral("/sys"),
                              QString devRoot = QStringLiteral("/dev"));
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
+    // Watches devRoot: the kernel makes a new port's node there once its tty
+    // is listed under the class folder.
+    std::unique_ptr<PortChangeWatch> WatchChanges() override;
 
     // What the entries seen so far were found to be, by tty name.
     struct Described;

@@ -2,8 +2,9 @@
 // connection monitor in ESC mode over the real sysfs walker, first against
 // this machine's /sys, then against a fake tree of 500 terminals, as CPU time
 // per minute and as a share of one core, beside the monitor's own cost with
-// an empty list of ports, and the CPU time of one scan alone. Then a cable appears in the fake
-// tree and the time until its port is open is printed (it must be found
+// an empty list of ports woken at the poll rhythm, and the CPU time of one
+// scan alone. Then a cable appears in the fake tree, its parts in three
+// orders, and the time until its port is open is printed (it must be found
 // within a second). Run by hand: search_bench [seconds per tree, default 60]
 #include "ConnectionMonitor.h"
 #include "LinkState.h"
@@ -122,9 +123,54 @@ void PrintScanCost(const char* tree, PortSource& ports) {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
     const double perScanUs =
         ((after.tv_sec - before.tv_sec) * 1e9 + (after.tv_nsec - before.tv_nsec)) / 1e3 / Scans;
-    const double scansPerSecond = 1000.0 / duration_cast<milliseconds>(ConnectionMonitor::PollInterval).count();
-    std::printf("one scan of %-24s: %.1f us of CPU; at %.0f scans a second %.4f%% of one core\n", tree, perScanUs,
+    const double scansPerSecond = 1000.0 / duration_cast<milliseconds>(ConnectionMonitor::SearchPause).count();
+    std::printf("one scan of %-24s: %.1f us of CPU; at %.2f scans a second %.4f%% of one core\n", tree, perScanUs,
                 scansPerSecond, perScanUs * scansPerSecond / 1e4);
+}
+
+enum class PlugOrder { TtyThenNode, NodeThenTty, NodeBeforeWatch };
+
+struct Plugging {
+    const char* what;
+    PlugOrder order;
+};
+
+// Milliseconds from the plug to the port open, or -1 when not found in 5 s.
+// The cable is taken out of the tree again afterwards.
+double PlugCable(const fs::path& sysfs, const fs::path& dev, const char* terminal, const std::string& name,
+                 PlugOrder order) {
+    SysfsPortSource ports(QString::fromStdString(sysfs.native()), QString::fromStdString(dev.native()));
+    if (order == PlugOrder::NodeBeforeWatch) {
+        fs::create_symlink(terminal, dev / name);
+    }
+    ProductCatalogue catalogue;
+    LinkState state;
+    state.deviceMode = DeviceMode::Esc;
+    ConnectionMonitor monitor(state, catalogue, ports, {});
+    monitor.Start();
+    // At a moment unrelated to the monitor's rhythm.
+    std::this_thread::sleep_for(milliseconds(1137));
+    const auto plugged = steady_clock::now();
+    const std::string usb = "devices/pci0000:00/0000:00:14.0/usb2/2-" + name;
+    WriteFile(sysfs / usb / "idVendor", "10c4\n");
+    WriteFile(sysfs / usb / "idProduct", "ea60\n");
+    if (order == PlugOrder::NodeThenTty) {
+        fs::create_symlink(terminal, dev / name);
+    }
+    AddTty(sysfs, name, usb + "/2-1:1.0/" + name, true);
+    if (order == PlugOrder::TtyThenNode) {
+        fs::create_symlink(terminal, dev / name);
+    }
+    while (state.connectionState == ConnectionState::NoLink && steady_clock::now() - plugged < seconds(5)) {
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    const bool found = state.connectionState != ConnectionState::NoLink;
+    const double took = duration<double, std::milli>(steady_clock::now() - plugged).count();
+    monitor.Stop();
+    state.ClosePort();
+    fs::remove(sysfs / "class" / "tty" / name);
+    fs::remove(dev / name);
+    return found ? took : -1;
 }
 
 void PrintSearch(const char* tree, std::size_t terminals, int measuredSeconds, const Searching& searching) {
@@ -140,10 +186,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 
     {
-        // The monitor's own rhythm with nothing to look through: what the
-        // search adds is measured against this.
+        // The monitor waking at the poll rhythm with nothing to look through,
+        // as every search did before it slept until the ports changed.
         FixedPortSource nothing;
-        PrintSearch("no ports at all (floor)", 0, measuredSeconds, MeasureSearch(nothing, measuredSeconds));
+        PrintSearch("no ports, poll rhythm", 0, measuredSeconds, MeasureSearch(nothing, measuredSeconds));
     }
     {
         SysfsPortSource ports;
@@ -168,26 +214,22 @@ int main(int argc, char** argv) {
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
         return 1;
     }
-    ProductCatalogue catalogue;
-    LinkState state;
-    state.deviceMode = DeviceMode::Esc;
-    ConnectionMonitor monitor(state, catalogue, ports, {});
-    monitor.Start();
-    // At a moment unrelated to the monitor's rhythm.
-    std::this_thread::sleep_for(milliseconds(1137));
-    const auto plugged = steady_clock::now();
-    const std::string usb = "devices/pci0000:00/0000:00:14.0/usb2/2-1";
-    WriteFile(sysfs / usb / "idVendor", "10c4\n");
-    WriteFile(sysfs / usb / "idProduct", "ea60\n");
-    fs::create_symlink(ptsname(master), dev / "ttyUSB9");
-    AddTty(sysfs, "ttyUSB9", usb + "/2-1:1.0/ttyUSB9", true);
-    while (state.connectionState == ConnectionState::NoLink && steady_clock::now() - plugged < seconds(5)) {
-        std::this_thread::sleep_for(milliseconds(1));
+    const Plugging pluggings[] = {
+        {"its tty listed, then its node made (the kernel's order)", PlugOrder::TtyThenNode},
+        {"its node made, then its tty listed", PlugOrder::NodeThenTty},
+        {"its node there before, then its tty listed", PlugOrder::NodeBeforeWatch},
+    };
+    int number = 0;
+    for (const Plugging& plugging : pluggings) {
+        const double found = PlugCable(sysfs, dev, ptsname(master), "ttyUSB" + std::to_string(900 + number++),
+                                       plugging.order);
+        std::printf("cable plugged into the fake tree, %s, to its port open: ", plugging.what);
+        if (found < 0) {
+            std::printf("NOT FOUND within 5 s\n");
+        } else {
+            std::printf("%.0f ms (goal: within 1000 ms)\n", found);
+        }
     }
-    const double found = duration<double, std::milli>(steady_clock::now() - plugged).count();
-    monitor.Stop();
     close(master);
-    std::printf("cable plugged into the fake tree to its port open: %.0f ms (goal: within 1000 ms)%s\n", found,
-                state.connectionState == ConnectionState::NoLink ? ", NOT FOUND" : "");
     return 0;
 }
