@@ -1,6 +1,6 @@
-#include "Artwork.h"
+#include "app/Artwork.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlIds.h"
+#include "app/ControlIds.h"
 
 #include <QIcon>
 #include <QPixmap>

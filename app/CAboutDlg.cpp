@@ -1,7 +1,7 @@
-#include "CAboutDlg.h"
+#include "app/CAboutDlg.h"
 
-#include "Artwork.h"
-#include "MainDialogLogic.h"
+#include "app/Artwork.h"
+#include "app/MainDialogLogic.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
 
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "StopSignals.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "app/StopSignals.h"
 
 #include <QDir>
 

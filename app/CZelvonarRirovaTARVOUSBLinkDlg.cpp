@@ -1,12 +1,12 @@
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
 
-#include "CAboutDlg.h"
-#include "ControlIds.h"
-#include "CxSkinButton.h"
-#include "DropDownCombo.h"
-#include "SystemMenu.h"
-#include "TroubleLine.h"
-#include "WindowLook.h"
+#include "app/CAboutDlg.h"
+#include "app/ControlIds.h"
+#include "controls/CxSkinButton.h"
+#include "controls/DropDownCombo.h"
+#include "app/SystemMenu.h"
+#include "app/TroubleLine.h"
+#include "app/WindowLook.h"
 
 #include <QAbstractItemView>
 #include <QAction>

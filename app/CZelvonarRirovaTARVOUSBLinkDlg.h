@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Artwork.h"
-#include "DialogView.h"
-#include "MainDialogLogic.h"
-#include "UiBridge.h"
+#include "app/Artwork.h"
+#include "app/DialogView.h"
+#include "app/MainDialogLogic.h"
+#include "app/UiBridge.h"
 
 #include <QDialog>
 #include <QFont>

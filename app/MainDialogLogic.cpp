@@ -1,10 +1,10 @@
-#include "MainDialogLogic.h"
+#include "app/MainDialogLogic.h"
 
-#include "PortRefusal.h"
+#include "device/PortRefusal.h"
 
-#include "ControlIds.h"
-#include "FirmwareChoice.h"
-#include "UiBridge.h"
+#include "app/ControlIds.h"
+#include "update/FirmwareChoice.h"
+#include "app/UiBridge.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DeviceSession.h"
-#include "DialogView.h"
-#include "TroubleHints.h"
-#include "UpdateRun.h"
-#include "UpdateView.h"
+#include "session/DeviceSession.h"
+#include "app/DialogView.h"
+#include "app/TroubleHints.h"
+#include "update/UpdateRun.h"
+#include "update/UpdateView.h"
 
 #include <QString>
 

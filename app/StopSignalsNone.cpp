@@ -1,4 +1,4 @@
-#include "StopSignals.h"
+#include "app/StopSignals.h"
 
 // This system ends a program by other means (the session's end reaches the
 // window as a close); there is nothing to watch.

@@ -1,4 +1,4 @@
-#include "SystemMenu.h"
+#include "app/SystemMenu.h"
 
 // The window managers here give the window no menu of the program's own;
 // Help > About is the way to the About box.

@@ -1,4 +1,4 @@
-#include "SystemMenu.h"
+#include "app/SystemMenu.h"
 
 #include <QWidget>
 

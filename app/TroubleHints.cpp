@@ -1,4 +1,4 @@
-#include "TroubleHints.h"
+#include "app/TroubleHints.h"
 
 void TroubleHints::UpdateFailedAfterFlash(DeviceMode mode) {
     halfWritten = mode;

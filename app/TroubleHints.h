@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialogView.h"
-#include "LinkState.h"
+#include "app/DialogView.h"
+#include "device/LinkState.h"
 
 #include <QString>
 #include <chrono>

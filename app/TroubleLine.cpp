@@ -1,10 +1,10 @@
-#include "TroubleLine.h"
+#include "app/TroubleLine.h"
 
-#include "CableDiagnosis.h"
-#include "FindingText.h"
-#include "MainDialogLogic.h"
-#include "UsbCableDevices.h"
-#include "WindowLook.h"
+#include "diag/CableDiagnosis.h"
+#include "diag/FindingText.h"
+#include "app/MainDialogLogic.h"
+#include "diag/UsbCableDevices.h"
+#include "app/WindowLook.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemRoots.h"
+#include "diag/SystemRoots.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlIds.h"
-#include "DialogView.h"
+#include "app/ControlIds.h"
+#include "app/DialogView.h"
 
 #include <QColor>
 #include <QFont>

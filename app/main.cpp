@@ -1,6 +1,6 @@
-#include "CZelvonarRirovaTARVOUSBLinkApp.h"
-#include "PortSource.h"
-#include "StopSignals.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "link/PortSource.h"
+#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
     // First, before the toolkit makes any thread: every thread leaves the

@@ -1,4 +1,4 @@
-#include "CatalogueKey.h"
+#include "catalogue/CatalogueKey.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ProductCatalogue.h"
+#include "catalogue/ProductCatalogue.h"
 
-#include "UserFile.h"
+#include "files/UserFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueKey.h"
+#include "catalogue/CatalogueKey.h"
 
 #include <QString>
 #include <QStringList>

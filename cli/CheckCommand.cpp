@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "Console.h"
-#include "FirmwareCheck.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "update/FirmwareCheck.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkState.h"
+#include "device/LinkState.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "ExitCodes.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitCodes.h"
 
 #include <optional>
 

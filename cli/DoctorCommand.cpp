@@ -1,12 +1,12 @@
 // doctor: the cable, the device behind it and the installation, each finding
 // with its cause and its fix.
-#include "CableDiagnosis.h"
-#include "Commands.h"
-#include "Console.h"
-#include "DeviceSession.h"
-#include "FindingText.h"
-#include "InstallationCheck.h"
-#include "PortChoice.h"
+#include "diag/CableDiagnosis.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "session/DeviceSession.h"
+#include "diag/FindingText.h"
+#include "diag/InstallationCheck.h"
+#include "cli/PortChoice.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "PortChoice.h"
+#include "cli/PortChoice.h"
 
 void GivenPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     SSerInfo given;

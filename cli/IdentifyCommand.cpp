@@ -1,9 +1,9 @@
-#include "Commands.h"
-#include "Console.h"
-#include "DeviceSession.h"
-#include "FirmwareOffer.h"
-#include "PortRefusal.h"
-#include "UpdateWorker.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "session/DeviceSession.h"
+#include "session/FirmwareOffer.h"
+#include "device/PortRefusal.h"
+#include "update/UpdateWorker.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortSource.h"
+#include "link/PortSource.h"
 
 #include <QString>
 

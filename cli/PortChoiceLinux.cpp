@@ -1,4 +1,4 @@
-#include "PortChoice.h"
+#include "cli/PortChoice.h"
 
 #include <QDir>
 

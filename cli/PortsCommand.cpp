@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "Console.h"
-#include "PortSource.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "link/PortSource.h"
 
 #include <QStringList>
 

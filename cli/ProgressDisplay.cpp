@@ -1,6 +1,6 @@
-#include "ProgressDisplay.h"
+#include "cli/ProgressDisplay.h"
 
-#include "Console.h"
+#include "cli/Console.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "TerminalUpdateView.h"
+#include "cli/TerminalUpdateView.h"
 
-#include "Console.h"
-#include "ProgressDisplay.h"
-#include "TransferGuard.h"
+#include "cli/Console.h"
+#include "cli/ProgressDisplay.h"
+#include "cli/TransferGuard.h"
 
 TerminalUpdateView::TerminalUpdateView(ConsoleOutput& output, ProgressDisplay& progress, TransferGuard& guard,
                                        ListSelection chosen)

@@ -1,6 +1,6 @@
-#include "TransferGuard.h"
+#include "cli/TransferGuard.h"
 
-#include "Console.h"
+#include "cli/Console.h"
 
 TransferGuard::TransferGuard(ConsoleOutput& output, std::function<void(ExitCode)> endProcess,
                              std::function<Clock::time_point()> now)

@@ -1,4 +1,4 @@
-#include "UpdateOutcome.h"
+#include "cli/UpdateOutcome.h"
 
 ExitCode OutcomeOf(const UpdateResult& result) {
     switch (result.outcome) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExitCodes.h"
-#include "UpdateResult.h"
+#include "cli/ExitCodes.h"
+#include "update/UpdateResult.h"
 
 // The exit status of a write's update: a failure once the flash was touched
 // always means a new write is needed; before that, a device that is not

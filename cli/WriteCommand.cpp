@@ -1,12 +1,12 @@
-#include "Commands.h"
-#include "Console.h"
-#include "DeviceSession.h"
-#include "FirmwareOffer.h"
-#include "ProgressDisplay.h"
-#include "TerminalUpdateView.h"
-#include "TransferGuard.h"
-#include "UpdateOutcome.h"
-#include "UpdateWorker.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "session/DeviceSession.h"
+#include "session/FirmwareOffer.h"
+#include "cli/ProgressDisplay.h"
+#include "cli/TerminalUpdateView.h"
+#include "cli/TransferGuard.h"
+#include "cli/UpdateOutcome.h"
+#include "update/UpdateWorker.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 // zuda-link-cli: the window's identification and firmware update, from a
 // terminal or a script. See --help, and the README for the exit codes.
-#include "CommandLine.h"
-#include "Commands.h"
-#include "Console.h"
-#include "DeviceSession.h"
-#include "InterruptWatch.h"
-#include "PortChoice.h"
-#include "TransferGuard.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "session/DeviceSession.h"
+#include "cli/InterruptWatch.h"
+#include "cli/PortChoice.h"
+#include "cli/TransferGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "CxSkinButton.h"
+#include "controls/CxSkinButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "DropDownCombo.h"
+#include "controls/DropDownCombo.h"
 
 #include <QLineEdit>
 

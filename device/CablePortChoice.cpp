@@ -1,4 +1,4 @@
-#include "CablePortChoice.h"
+#include "device/CablePortChoice.h"
 
 void CablePortChoice::Opened(const QString& comName) {
     if (comName != current) {

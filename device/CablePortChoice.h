@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkDiscovery.h"
+#include "link/LinkDiscovery.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ConnectionMonitor.h"
+#include "device/ConnectionMonitor.h"
 
-#include "DeviceIdentifier.h"
-#include "LinkState.h"
+#include "device/DeviceIdentifier.h"
+#include "device/LinkState.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CablePortChoice.h"
-#include "DevicePoll.h"
-#include "PortChangeWatch.h"
+#include "device/CablePortChoice.h"
+#include "device/DevicePoll.h"
+#include "link/PortChangeWatch.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,8 +1,8 @@
-#include "DeviceIdentifier.h"
+#include "device/DeviceIdentifier.h"
 
-#include "DeviceCommands.h"
-#include "LinkState.h"
-#include "ProductCatalogue.h"
+#include "device/DeviceCommands.h"
+#include "device/LinkState.h"
+#include "catalogue/ProductCatalogue.h"
 
 namespace {
 

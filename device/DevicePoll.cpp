@@ -1,6 +1,6 @@
-#include "DevicePoll.h"
+#include "device/DevicePoll.h"
 
-#include "DeviceCommands.h"
+#include "device/DeviceCommands.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "LinkState.h"
+#include "device/LinkState.h"
 
-#include "LinkDiscovery.h"
+#include "link/LinkDiscovery.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CSerialPort.h"
-#include "LinkDiscovery.h"
-#include "PortSource.h"
+#include "link/CSerialPort.h"
+#include "link/LinkDiscovery.h"
+#include "link/PortSource.h"
 
 #include <QString>
 

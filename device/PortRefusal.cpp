@@ -1,4 +1,4 @@
-#include "PortRefusal.h"
+#include "device/PortRefusal.h"
 
 QString PortRefusalText(const QString& port, const LinkError& error) {
     switch (error.kind) {

@@ -1,11 +1,11 @@
-#include "CableDiagnosis.h"
+#include "diag/CableDiagnosis.h"
 
-#include "LinkDiscovery.h"
-#include "NodeAccess.h"
-#include "PortHolders.h"
-#include "PortSource.h"
-#include "SerialLine.h"
-#include "UsbCableDevices.h"
+#include "link/LinkDiscovery.h"
+#include "diag/NodeAccess.h"
+#include "diag/PortHolders.h"
+#include "link/PortSource.h"
+#include "link/SerialLine.h"
+#include "diag/UsbCableDevices.h"
 
 #include <QDir>
 #include <QFileInfo>

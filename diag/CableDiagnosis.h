@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finding.h"
-#include "SystemRoots.h"
+#include "diag/Finding.h"
+#include "diag/SystemRoots.h"
 
 #include <QString>
 

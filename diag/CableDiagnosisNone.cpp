@@ -1,7 +1,7 @@
 // Systems without sysfs: the cable's USB device cannot be inspected here, so
 // the diagnosis says only that.
-#include "CableDiagnosis.h"
-#include "UsbCableDevices.h"
+#include "diag/CableDiagnosis.h"
+#include "diag/UsbCableDevices.h"
 
 QStringList UsbCableDevice::Ttys() const {
     QStringList all;

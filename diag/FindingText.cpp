@@ -1,4 +1,4 @@
-#include "FindingText.h"
+#include "diag/FindingText.h"
 
 #include <QJsonObject>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "InstallationCheck.h"
+#include "diag/InstallationCheck.h"
 
-#include "FirmwareCheck.h"
-#include "LinkState.h"
-#include "ProductCatalogue.h"
-#include "UpdateWorker.h"
+#include "update/FirmwareCheck.h"
+#include "device/LinkState.h"
+#include "catalogue/ProductCatalogue.h"
+#include "update/UpdateWorker.h"
 
 #include <QDir>
 #include <set>

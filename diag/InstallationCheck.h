@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Finding.h"
+#include "diag/Finding.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "NodeAccess.h"
+#include "diag/NodeAccess.h"
 
 #include <QFile>
 #include <grp.h>

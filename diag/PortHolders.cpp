@@ -1,4 +1,4 @@
-#include "PortHolders.h"
+#include "diag/PortHolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "UsbCableDevices.h"
+#include "diag/UsbCableDevices.h"
 
-#include "LinkDiscovery.h"
+#include "link/LinkDiscovery.h"
 
 #include <QFile>
 #include <algorithm>

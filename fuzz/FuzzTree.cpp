@@ -1,4 +1,4 @@
-#include "FuzzTree.h"
+#include "fuzz/FuzzTree.h"
 
 #include <sys/stat.h>
 

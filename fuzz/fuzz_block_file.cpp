@@ -2,10 +2,10 @@
 // reads it: a file that passes the check splits into whole 24-byte blocks
 // only. The first eight input bytes also give a claimed length anywhere in
 // the 64-bit range, for the sizes no fuzz input can reach.
-#include "FuzzPromise.h"
-#include "FirmwareDecoders.h"
-#include "FirmwareFormats.h"
-#include "UpdateRun.h"
+#include "fuzz/FuzzPromise.h"
+#include "update/FirmwareDecoders.h"
+#include "update/FirmwareFormats.h"
+#include "update/UpdateRun.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -11,9 +11,9 @@
 //                             text of those bytes, NUL included) or
 //                             h<count> (a text of count letters, at most 1 MiB)
 //   q B0 .. B7 MODEL MODEL    the bytes and model names the lookups are asked
-#include "FuzzPromise.h"
-#include "CatalogueFixture.h"
-#include "ProductCatalogue.h"
+#include "fuzz/FuzzPromise.h"
+#include "tests/support/CatalogueFixture.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QByteArray>
 #include <QList>

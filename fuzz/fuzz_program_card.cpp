@@ -1,8 +1,8 @@
 // A .xup file of any bytes: the decoder either refuses it or hands out records
 // that rebuild exactly the image it checked.
-#include "FuzzPromise.h"
-#include "FirmwareDecoders.h"
-#include "FirmwareFormats.h"
+#include "fuzz/FuzzPromise.h"
+#include "update/FirmwareDecoders.h"
+#include "update/FirmwareFormats.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 // A colon-record file of any bytes: refused whole, or one packet per line
 // that starts with ':' and fits one packet.
-#include "FuzzPromise.h"
-#include "FirmwareDecoders.h"
-#include "FirmwareFormats.h"
+#include "fuzz/FuzzPromise.h"
+#include "update/FirmwareDecoders.h"
+#include "update/FirmwareFormats.h"
 
 #include <QByteArray>
 

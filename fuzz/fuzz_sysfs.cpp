@@ -5,9 +5,9 @@
 // port it lists is a node under /dev whose USB device, if any, lies inside
 // the tree, with both USB identifiers or neither and no control character
 // in its texts.
-#include "FuzzPromise.h"
-#include "FuzzTree.h"
-#include "PortSource.h"
+#include "fuzz/FuzzPromise.h"
+#include "fuzz/FuzzTree.h"
+#include "link/PortSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>

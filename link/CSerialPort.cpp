@@ -1,6 +1,6 @@
-#include "CSerialPort.h"
+#include "link/CSerialPort.h"
 
-#include "EchoSearch.h"
+#include "link/EchoSearch.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SSerInfo.h"
-#include "SerialLine.h"
+#include "link/SSerInfo.h"
+#include "link/SerialLine.h"
 
 #include <QString>
 

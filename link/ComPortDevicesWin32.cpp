@@ -1,4 +1,4 @@
-#include "ComPortDevices.h"
+#include "link/ComPortDevices.h"
 
 #include <windows.h>
 

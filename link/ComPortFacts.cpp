@@ -1,6 +1,6 @@
-#include "ComPortFacts.h"
+#include "link/ComPortFacts.h"
 
-#include "ComPortName.h"
+#include "link/ComPortName.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkDiscovery.h"
-#include "SSerInfo.h"
+#include "link/LinkDiscovery.h"
+#include "link/SSerInfo.h"
 
 #include <QString>
 

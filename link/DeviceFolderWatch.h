@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortChangeWatch.h"
+#include "link/PortChangeWatch.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "DeviceFolderWatch.h"
+#include "link/DeviceFolderWatch.h"
 
 #include <QFile>
 

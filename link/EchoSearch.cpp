@@ -1,4 +1,4 @@
-#include "EchoSearch.h"
+#include "link/EchoSearch.h"
 
 EchoSearch::EchoSearch(std::span<const std::uint8_t> sent, std::size_t maxStray) : sent(sent), maxStray(maxStray) {}
 

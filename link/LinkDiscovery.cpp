@@ -1,4 +1,4 @@
-#include "LinkDiscovery.h"
+#include "link/LinkDiscovery.h"
 
 #include <algorithm>
 

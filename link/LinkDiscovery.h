@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CSerialPort.h"
-#include "PortSource.h"
+#include "link/CSerialPort.h"
+#include "link/PortSource.h"
 
 #include <QString>
 #include <QStringList>

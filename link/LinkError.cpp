@@ -1,4 +1,4 @@
-#include "LinkError.h"
+#include "link/LinkError.h"
 
 const char* DescribeLinkError(LinkErrorKind kind) {
     switch (kind) {

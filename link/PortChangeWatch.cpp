@@ -1,4 +1,4 @@
-#include "PortChangeWatch.h"
+#include "link/PortChangeWatch.h"
 
 #include <condition_variable>
 #include <mutex>

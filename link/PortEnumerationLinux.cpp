@@ -1,5 +1,5 @@
-#include "DeviceFolderWatch.h"
-#include "PortSource.h"
+#include "link/DeviceFolderWatch.h"
+#include "link/PortSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ComPortDevices.h"
-#include "ComPortFacts.h"
-#include "PortSource.h"
+#include "link/ComPortDevices.h"
+#include "link/ComPortFacts.h"
+#include "link/PortSource.h"
 
 void SetupApiPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
     std::vector<ComPortDevice> devices;

@@ -1,6 +1,6 @@
-#include "PortSource.h"
+#include "link/PortSource.h"
 
-#include "LinkDiscovery.h"
+#include "link/LinkDiscovery.h"
 
 bool PortSource::IsCable(const SSerInfo& port) const {
     return LinkDiscovery::IsLinkCable(port);

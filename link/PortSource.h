@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PortChangeWatch.h"
-#include "SSerInfo.h"
+#include "link/PortChangeWatch.h"
+#include "link/SSerInfo.h"
 
 #include <QString>
 

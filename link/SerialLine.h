@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkError.h"
+#include "link/LinkError.h"
 
 #include <chrono>
 #include <cstddef>

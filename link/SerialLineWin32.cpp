@@ -1,6 +1,6 @@
-#include "SerialLine.h"
+#include "link/SerialLine.h"
 
-#include "CommSettings.h"
+#include "link/CommSettings.h"
 
 #include <windows.h>
 

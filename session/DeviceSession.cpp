@@ -1,6 +1,6 @@
-#include "DeviceSession.h"
+#include "session/DeviceSession.h"
 
-#include "FirmwareChoice.h"
+#include "update/FirmwareChoice.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ConnectionMonitor.h"
-#include "FirmwareOffer.h"
-#include "LinkState.h"
-#include "PortSurvey.h"
-#include "ProductCatalogue.h"
-#include "UpdateResult.h"
-#include "UpdateRun.h"
-#include "UpdateWorker.h"
+#include "device/ConnectionMonitor.h"
+#include "session/FirmwareOffer.h"
+#include "device/LinkState.h"
+#include "session/PortSurvey.h"
+#include "catalogue/ProductCatalogue.h"
+#include "update/UpdateResult.h"
+#include "update/UpdateRun.h"
+#include "update/UpdateWorker.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "FirmwareOffer.h"
+#include "session/FirmwareOffer.h"
 
-#include "FirmwareChoice.h"
-#include "ProductCatalogue.h"
+#include "update/FirmwareChoice.h"
+#include "catalogue/ProductCatalogue.h"
 
 FirmwareOffer OfferFor(DeviceMode mode, const Identification& found, ProductCatalogue& catalogue,
                        const QString& chosenModel) {

@@ -1,9 +1,9 @@
-#include "PortSurvey.h"
+#include "session/PortSurvey.h"
 
-#include "CablePortChoice.h"
-#include "ConnectionMonitor.h"
-#include "DevicePoll.h"
-#include "LinkDiscovery.h"
+#include "device/CablePortChoice.h"
+#include "device/ConnectionMonitor.h"
+#include "device/DevicePoll.h"
+#include "link/LinkDiscovery.h"
 
 #include <thread>
 

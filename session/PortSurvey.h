@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LinkError.h"
-#include "LinkState.h"
-#include "PortSource.h"
+#include "link/LinkError.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // ESC, 24-byte blocks: the binary .zvc file is read whole and checked, then
 // after a handshake and the flash erase each block goes out unchanged as one
 // packet, answered with 0x01.
-#include "FirmwareDecoders.h"
-#include "FirmwareFormats.h"
-#include "UpdateProtocols.h"
-#include "UpdateRun.h"
+#include "update/FirmwareDecoders.h"
+#include "update/FirmwareFormats.h"
+#include "update/UpdateProtocols.h"
+#include "update/UpdateRun.h"
 
 #include <span>
 

@@ -2,9 +2,9 @@
 // device is touched, then after a three-step handshake (the last erases the
 // flash) each line goes out as one packet, answered with 0x01. The lines sent
 // are those checked, held in memory, so the file cannot change in between.
-#include "FirmwareDecoders.h"
-#include "UpdateProtocols.h"
-#include "UpdateRun.h"
+#include "update/FirmwareDecoders.h"
+#include "update/UpdateProtocols.h"
+#include "update/UpdateRun.h"
 
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;

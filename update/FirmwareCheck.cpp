@@ -1,9 +1,9 @@
-#include "FirmwareCheck.h"
+#include "update/FirmwareCheck.h"
 
-#include "FirmwareDecoders.h"
-#include "FirmwareFormats.h"
-#include "UpdateMessages.h"
-#include "UpdateRun.h"
+#include "update/FirmwareDecoders.h"
+#include "update/FirmwareFormats.h"
+#include "update/UpdateMessages.h"
+#include "update/UpdateRun.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "FirmwareDecoders.h"
+#include "update/FirmwareDecoders.h"
 
-#include "FirmwareFormats.h"
+#include "update/FirmwareFormats.h"
 
 #include <QList>
 

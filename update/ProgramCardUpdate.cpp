@@ -1,9 +1,9 @@
 // Program Card: the whole .xup file is decoded and checked in memory, then
 // after a two-step handshake each record goes out as one packet, answered
 // with 0x11.
-#include "FirmwareDecoders.h"
-#include "UpdateProtocols.h"
-#include "UpdateRun.h"
+#include "update/FirmwareDecoders.h"
+#include "update/UpdateProtocols.h"
+#include "update/UpdateRun.h"
 
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateView.h"
+#include "update/UpdateView.h"
 
 // Every message an update can end with, and how it is shown.
 namespace UpdateMessages {

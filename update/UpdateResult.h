@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdateMessages.h"
+#include "update/UpdateMessages.h"
 
 #include <optional>
 

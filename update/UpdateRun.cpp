@@ -1,9 +1,9 @@
-#include "UpdateRun.h"
+#include "update/UpdateRun.h"
 
-#include "ConnectionMonitor.h"
-#include "FirmwareFormats.h"
+#include "device/ConnectionMonitor.h"
+#include "update/FirmwareFormats.h"
 
-#include "UserFile.h"
+#include "files/UserFile.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LinkState.h"
-#include "UpdateMessages.h"
-#include "UpdateResult.h"
-#include "UpdateView.h"
+#include "device/LinkState.h"
+#include "update/UpdateMessages.h"
+#include "update/UpdateResult.h"
+#include "update/UpdateView.h"
 
 #include <QByteArray>
 #include <QString>

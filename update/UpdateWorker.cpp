@@ -1,8 +1,8 @@
-#include "UpdateWorker.h"
+#include "update/UpdateWorker.h"
 
-#include "LinkState.h"
-#include "UpdateProtocols.h"
-#include "UpdateRun.h"
+#include "device/LinkState.h"
+#include "update/UpdateProtocols.h"
+#include "update/UpdateRun.h"
 
 #include <system_error>
 

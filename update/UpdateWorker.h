@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UpdateResult.h"
-#include "UpdateRun.h"
+#include "update/UpdateResult.h"
+#include "update/UpdateRun.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "CatalogueFixture.h"
-#include "ControlIds.h"
-#include "DeviceSimulator.h"
-#include "MainDialogLogic.h"
-#include "PortSource.h"
-#include "RecordingView.h"
-#include "SimulatedDevice.h"
-#include "UiBridge.h"
+#include "tests/support/CatalogueFixture.h"
+#include "app/ControlIds.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "app/MainDialogLogic.h"
+#include "link/PortSource.h"
+#include "tests/support/RecordingView.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/UiBridge.h"
 
 #include <QCoreApplication>
 #include <QDir>

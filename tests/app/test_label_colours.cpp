@@ -1,9 +1,9 @@
-#include "CatalogueFixture.h"
-#include "ControlIds.h"
-#include "MainDialogLogic.h"
-#include "PortSource.h"
-#include "RecordingView.h"
-#include "UiBridge.h"
+#include "tests/support/CatalogueFixture.h"
+#include "app/ControlIds.h"
+#include "app/MainDialogLogic.h"
+#include "link/PortSource.h"
+#include "tests/support/RecordingView.h"
+#include "app/UiBridge.h"
 
 #include <QTest>
 

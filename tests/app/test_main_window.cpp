@@ -1,13 +1,13 @@
-#include "Artwork.h"
-#include "CAboutDlg.h"
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "CatalogueFixture.h"
-#include "ControlIds.h"
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "PortSource.h"
-#include "SimulatedDevice.h"
-#include "WindowLook.h"
+#include "app/Artwork.h"
+#include "app/CAboutDlg.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "tests/support/CatalogueFixture.h"
+#include "app/ControlIds.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "link/PortSource.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/WindowLook.h"
 
 #include <QAbstractItemView>
 #include <algorithm>

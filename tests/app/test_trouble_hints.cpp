@@ -1,14 +1,14 @@
 // The hint line beside the status line: the half-written device after a
 // failed write (through the window's logic and the simulated ESC), and the
 // cable whose port has not opened for 3 s.
-#include "CatalogueFixture.h"
-#include "DeviceSimulator.h"
-#include "MainDialogLogic.h"
-#include "PortSource.h"
-#include "RecordingView.h"
-#include "SimulatedDevice.h"
-#include "TroubleHints.h"
-#include "UiBridge.h"
+#include "tests/support/CatalogueFixture.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "app/MainDialogLogic.h"
+#include "link/PortSource.h"
+#include "tests/support/RecordingView.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/TroubleHints.h"
+#include "app/UiBridge.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The window's side of the hints, offscreen: the cable diagnosis found
 // through the Help menu and the hint line, read as a screen reader reads
 // them, with the window's prompts and layout as they were.
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "CatalogueFixture.h"
-#include "FakeMachine.h"
-#include "PortSource.h"
-#include "TroubleHints.h"
-#include "TroubleLine.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "tests/support/CatalogueFixture.h"
+#include "tests/support/FakeMachine.h"
+#include "link/PortSource.h"
+#include "app/TroubleHints.h"
+#include "app/TroubleLine.h"
 
 #include <QAccessible>
 #include <QAction>

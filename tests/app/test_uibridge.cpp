@@ -1,4 +1,4 @@
-#include "UiBridge.h"
+#include "app/UiBridge.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,12 +2,12 @@
 // system's requests to end the program (SIGTERM, SIGHUP). Before the device's
 // flash is touched they end the update and the window at once and cleanly;
 // while the flash is written the write is finished first.
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "PortSource.h"
-#include "SimulatedDevice.h"
-#include "StopSignals.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "link/PortSource.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/StopSignals.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // a lookup may step a freed connection. Keeping the two apart is the
 // catalogue's own lock's job, and what this test drives.
 
-#include "CatalogueFixture.h"
-#include "ProductCatalogue.h"
+#include "tests/support/CatalogueFixture.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>

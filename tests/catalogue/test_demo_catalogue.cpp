@@ -2,7 +2,7 @@
 // program's key, hold what the demo promises, and every file they name is there
 // in the format its update protocol reads.
 
-#include "ProductCatalogue.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QFile>
 #include <QTest>

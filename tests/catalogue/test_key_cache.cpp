@@ -2,9 +2,9 @@
 // cache folder: what a later open takes from there, and that nothing the cache
 // holds (a stale, damaged or unreadable entry, an unwritable folder) changes
 // what the program reads from the catalogue.
-#include "CatalogueFixture.h"
-#include "CatalogueKey.h"
-#include "ProductCatalogue.h"
+#include "tests/support/CatalogueFixture.h"
+#include "catalogue/CatalogueKey.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QDir>
 #include <QFile>

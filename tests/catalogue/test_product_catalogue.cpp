@@ -3,8 +3,8 @@
 //   FirmwareList (FirmwareName, FileName, DeviceModel, SWVER_BYTE0..3, EnableFlag)
 //   DBVerInfo    (Id, Title, Notes, Created, Version)
 
-#include "CatalogueFixture.h"
-#include "ProductCatalogue.h"
+#include "tests/support/CatalogueFixture.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QDir>
 #include <QFile>

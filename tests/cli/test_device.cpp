@@ -1,7 +1,7 @@
 // zuda-link-cli run as a program against the device simulator: what it
 // identifies, what it writes (compared byte for byte with the file), what it
 // refuses, its exit codes, and Ctrl-C.
-#include "CliRig.h"
+#include "tests/support/CliRig.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // (sys/, dev/, proc/ in a folder) whose cable port is a simulator's
 // pseudo-terminal, and against firmware files and catalogues on disk. Each
 // case checks the exit status and that the output names the cause and the fix.
-#include "CliRig.h"
-#include "FakeMachine.h"
+#include "tests/support/CliRig.h"
+#include "tests/support/FakeMachine.h"
 
 #include <QDir>
 #include <QFile>

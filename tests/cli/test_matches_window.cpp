@@ -1,12 +1,12 @@
 // The command line and the window are two front ends over one update: on the
 // same simulated device, for the same firmware, they must choose the same
 // protocol and send the same bytes.
-#include "CliRig.h"
-#include "ControlIds.h"
-#include "MainDialogLogic.h"
-#include "PortSource.h"
-#include "RecordingView.h"
-#include "UiBridge.h"
+#include "tests/support/CliRig.h"
+#include "app/ControlIds.h"
+#include "app/MainDialogLogic.h"
+#include "link/PortSource.h"
+#include "tests/support/RecordingView.h"
+#include "app/UiBridge.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The command-line program's own decisions, without a device: what a command
 // line asks for, which exit status an update's outcome gives, how progress
 // is drawn and what a Ctrl-C press does.
-#include "CommandLine.h"
-#include "Console.h"
-#include "ProgressDisplay.h"
-#include "TransferGuard.h"
-#include "UpdateMessages.h"
-#include "UpdateOutcome.h"
+#include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "cli/ProgressDisplay.h"
+#include "cli/TransferGuard.h"
+#include "update/UpdateMessages.h"
+#include "cli/UpdateOutcome.h"
 
 #include <QTest>
 

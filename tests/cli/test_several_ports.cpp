@@ -3,7 +3,7 @@
 // refuses when it answers on more than one, skips a port another program
 // holds, and sends nothing but the poll to any port where the device did not
 // answer.
-#include "CliRig.h"
+#include "tests/support/CliRig.h"
 
 #include <QTest>
 

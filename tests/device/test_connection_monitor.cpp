@@ -1,4 +1,4 @@
-#include "LinkRig.h"
+#include "tests/support/LinkRig.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "DeviceIdentifier.h"
-#include "LinkRig.h"
+#include "device/DeviceIdentifier.h"
+#include "tests/support/LinkRig.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // a port open, a longer sleep cut short by a change of the ports while
 // searching, and a stop that never waits a pause out. The pauses are played
 // by a scripted watch, so nothing here depends on the clock.
-#include "LinkRig.h"
+#include "tests/support/LinkRig.h"
 
 #include <QTest>
 

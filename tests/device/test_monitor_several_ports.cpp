@@ -1,7 +1,7 @@
 // The connection monitor among several ports that carry the cable's USB
 // identifiers: it moves on from a port where the device does not answer,
 // settles where it answers, and sends nothing but the poll anywhere else.
-#include "LinkRig.h"
+#include "tests/support/LinkRig.h"
 
 #include <QTest>
 

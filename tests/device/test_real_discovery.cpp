@@ -9,14 +9,14 @@
 // simulator's thread already runs in the test process and only the calling
 // thread survives a fork. The child reports on stdout, the test compares.
 
-#include "CatalogueFixture.h"
-#include "ConnectionMonitor.h"
-#include "DeviceSimulator.h"
-#include "LinkRig.h"
-#include "LinkState.h"
-#include "PortSource.h"
-#include "ProductCatalogue.h"
-#include "SimulatedDevice.h"
+#include "tests/support/CatalogueFixture.h"
+#include "device/ConnectionMonitor.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "tests/support/LinkRig.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
+#include "catalogue/ProductCatalogue.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>

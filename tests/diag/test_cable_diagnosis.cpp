@@ -1,10 +1,10 @@
 // The cable diagnosis against fake machines: each way a plugged-in cable can
 // stay unusable gives its cause and its fix.
-#include "PseudoTerminal.h"
-#include "CableDiagnosis.h"
-#include "FakeMachine.h"
-#include "FindingText.h"
-#include "PortHolders.h"
+#include "tests/support/PseudoTerminal.h"
+#include "diag/CableDiagnosis.h"
+#include "tests/support/FakeMachine.h"
+#include "diag/FindingText.h"
+#include "diag/PortHolders.h"
 
 #include <QJsonObject>
 #include <QTest>

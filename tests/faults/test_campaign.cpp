@@ -5,9 +5,9 @@
 // monitor running again, no thread left behind once the program has ended,
 // and a following update on the same rig (fault gone) that writes the device
 // byte for byte.
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "FaultRig.h"
-#include "UpdateMessages.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "tests/support/FaultRig.h"
+#include "update/UpdateMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

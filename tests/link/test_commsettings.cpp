@@ -4,7 +4,7 @@
 // (tests/link/test_serialport_wine.cpp); what Wine cannot show, such as the
 // modem lines, rests on these rows.
 
-#include "CommSettings.h"
+#include "link/CommSettings.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 // device's registry key otherwise). Wine lists no COM-port devices, so these
 // rows stand for the Windows enumeration.
 
-#include "ComPortFacts.h"
-#include "ComPortName.h"
-#include "LinkDiscovery.h"
+#include "link/ComPortFacts.h"
+#include "link/ComPortName.h"
+#include "link/LinkDiscovery.h"
 
 #include <QTest>
 

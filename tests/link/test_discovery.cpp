@@ -1,5 +1,5 @@
-#include "LinkDiscovery.h"
-#include "PseudoTerminal.h"
+#include "link/LinkDiscovery.h"
+#include "tests/support/PseudoTerminal.h"
 
 #include <QTest>
 #include <cstdlib>

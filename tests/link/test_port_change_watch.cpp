@@ -1,6 +1,6 @@
 // The watch that lets the search for the cable sleep: what counts as a change
 // of the device folder, what does not, and how a wait is ended from outside.
-#include "PortSource.h"
+#include "link/PortSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The serial port against a simulated cable and device on a pseudo-terminal.
 
-#include "CSerialPort.h"
-#include "PseudoTerminal.h"
-#include "DeviceSimulator.h"
-#include "SimulatedDevice.h"
+#include "link/CSerialPort.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <QTest>
 #include <cerrno>

@@ -9,9 +9,9 @@
 // link COM1 is mapped to), ZUDA_WINE_LOG_DIR (where Wine's output goes),
 // WINEPREFIX and the other Wine settings.
 
-#include "DeviceSimulator.h"
-#include "PseudoTerminal.h"
-#include "SimulatedDevice.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <QDir>
 #include <QFile>

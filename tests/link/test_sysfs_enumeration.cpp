@@ -1,5 +1,5 @@
-#include "LinkDiscovery.h"
-#include "PortSource.h"
+#include "link/LinkDiscovery.h"
+#include "link/PortSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Sessions as the front ends use them, against simulated cables: several
 // live side by side in one process, each with its own cable, catalogue,
 // monitor and worker, and an update's outcome comes back as a value.
-#include "DemoDevices.h"
-#include "DeviceSession.h"
-#include "DeviceSimulator.h"
-#include "PortSource.h"
-#include "SimulatedDevice.h"
-#include "UpdateView.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "session/DeviceSession.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "link/PortSource.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "update/UpdateView.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "CatalogueFixture.h"
+#include "tests/support/CatalogueFixture.h"
 
-#include "CatalogueWriter.h"
-#include "ProductCatalogue.h"
+#include "tools/catalogue-builder/CatalogueWriter.h"
+#include "catalogue/ProductCatalogue.h"
 
 const QByteArray CatalogueFixture::Schema =
     "CREATE TABLE DeviceList (DeviceModel TEXT, DeviceType INTEGER, HWVER_BYTE0 INTEGER, HWVER_BYTE1 INTEGER,"

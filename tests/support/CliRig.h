@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "SimulatedDevice.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,15 +4,15 @@
 // window's logic with a recording window, a catalogue and a Firmware folder
 // of its own, and a device of the kind the protocol needs.
 
-#include "CatalogueFixture.h"
-#include "ControlIds.h"
-#include "DeviceSimulator.h"
-#include "MainDialogLogic.h"
-#include "PortSource.h"
-#include "RecordingView.h"
-#include "SimFirmware.h"
-#include "SimulatedDevice.h"
-#include "UiBridge.h"
+#include "tests/support/CatalogueFixture.h"
+#include "app/ControlIds.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "app/MainDialogLogic.h"
+#include "link/PortSource.h"
+#include "tests/support/RecordingView.h"
+#include "tools/devicesim/SimFirmware.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/UiBridge.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CatalogueFixture.h"
-#include "ConnectionMonitor.h"
-#include "DeviceSimulator.h"
-#include "LinkState.h"
-#include "PortSource.h"
-#include "ProductCatalogue.h"
-#include "SimulatedDevice.h"
+#include "tests/support/CatalogueFixture.h"
+#include "device/ConnectionMonitor.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
+#include "catalogue/ProductCatalogue.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <atomic>
 #include <memory>

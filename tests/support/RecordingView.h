@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogView.h"
+#include "app/DialogView.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CatalogueFixture.h"
-#include "ConnectionMonitor.h"
-#include "DeviceSimulator.h"
-#include "LinkState.h"
-#include "PortSource.h"
-#include "ProductCatalogue.h"
-#include "SimulatedDevice.h"
-#include "UpdateView.h"
-#include "UpdateWorker.h"
+#include "tests/support/CatalogueFixture.h"
+#include "device/ConnectionMonitor.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
+#include "catalogue/ProductCatalogue.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "update/UpdateView.h"
+#include "update/UpdateWorker.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The firmware file checks as pure functions: the cases that need no device.
-#include "FirmwareDecoders.h"
+#include "update/FirmwareDecoders.h"
 
 #include <QTest>
 

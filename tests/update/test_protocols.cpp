@@ -1,9 +1,9 @@
 // The three transfer protocols end to end: the update's own code over a real
 // pseudo-terminal to the simulated device's loader, with faults injected on
 // the device's side of the line.
-#include "SimFirmware.h"
-#include "UpdateRig.h"
-#include "UpdateRun.h"
+#include "tools/devicesim/SimFirmware.h"
+#include "tests/support/UpdateRig.h"
+#include "update/UpdateRun.h"
 
 #include <QDirIterator>
 #include <QTest>

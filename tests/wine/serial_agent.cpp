@@ -20,8 +20,8 @@
 //   quit                          -> ok
 // A malformed command answers "error <text>".
 
-#include "ComPortDevices.h"
-#include "SerialLine.h"
+#include "link/ComPortDevices.h"
+#include "link/SerialLine.h"
 
 #include <winsock2.h>
 #include <windows.h>

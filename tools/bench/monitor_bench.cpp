@@ -3,13 +3,13 @@
 // of one core the monitor takes while it polls a connected device. The
 // simulator runs in a child process so that this process's CPU time is the
 // monitor's own. Run by hand: monitor_bench [seconds of polling, default 60]
-#include "ConnectionMonitor.h"
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "LinkState.h"
-#include "PortSource.h"
-#include "ProductCatalogue.h"
-#include "SimulatedDevice.h"
+#include "device/ConnectionMonitor.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
+#include "catalogue/ProductCatalogue.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>

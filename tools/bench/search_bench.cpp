@@ -6,10 +6,10 @@
 // scan alone. Then a cable appears in the fake tree, its parts in three
 // orders, and the time until its port is open is printed (it must be found
 // within a second). Run by hand: search_bench [seconds per tree, default 60]
-#include "ConnectionMonitor.h"
-#include "LinkState.h"
-#include "PortSource.h"
-#include "ProductCatalogue.h"
+#include "device/ConnectionMonitor.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

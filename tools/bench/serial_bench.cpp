@@ -4,8 +4,8 @@
 // sends at 19200 baud, so the ideal time is the wire time of echo and
 // acknowledgement together.
 
-#include "CSerialPort.h"
-#include "DeviceSimulator.h"
+#include "link/CSerialPort.h"
+#include "tools/devicesim/DeviceSimulator.h"
 
 #include <chrono>
 #include <cstdint>

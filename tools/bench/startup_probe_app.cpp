@@ -1,9 +1,9 @@
 // The program's start as main.cpp does it, with a note of the moment its
 // window is exposed; started by startup_bench, not by hand.
-#include "CZelvonarRirovaTARVOUSBLinkApp.h"
-#include "PortSource.h"
-#include "ShownReport.h"
-#include "StopSignals.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "link/PortSource.h"
+#include "tools/bench/ShownReport.h"
+#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
     StopSignals stopSignals;

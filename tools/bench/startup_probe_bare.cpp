@@ -1,6 +1,6 @@
 // The yardstick for the program's start: a bare dialog of the program's client
 // size, run modally, with the same note of the moment it is exposed.
-#include "ShownReport.h"
+#include "tools/bench/ShownReport.h"
 
 #include <QDialog>
 

@@ -6,15 +6,15 @@
 //
 //   update_bench [intel-hex-file]
 // Without a file the largest one in tests/data/ihex is used.
-#include "ConnectionMonitor.h"
-#include "DeviceSimulator.h"
-#include "FirmwareDecoders.h"
-#include "LinkState.h"
-#include "PortSource.h"
-#include "ProductCatalogue.h"
-#include "SimulatedDevice.h"
-#include "UpdateView.h"
-#include "UpdateWorker.h"
+#include "device/ConnectionMonitor.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "update/FirmwareDecoders.h"
+#include "device/LinkState.h"
+#include "link/PortSource.h"
+#include "catalogue/ProductCatalogue.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "update/UpdateView.h"
+#include "update/UpdateWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "CatalogueWriter.h"
+#include "tools/catalogue-builder/CatalogueWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

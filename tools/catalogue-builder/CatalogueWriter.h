@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductCatalogue.h"
+#include "catalogue/ProductCatalogue.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 // Any file already at the output is replaced; any failure exits non-zero and
 // leaves no output behind.
 
-#include "CatalogueWriter.h"
+#include "tools/catalogue-builder/CatalogueWriter.h"
 
 #include <QFile>
 #include <QString>

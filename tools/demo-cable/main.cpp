@@ -5,9 +5,9 @@
 //   zuda-demo-cable [--esc-blocks]
 // --esc-blocks: the ESC is the block-protocol "Demo ESC 120A" instead of the
 // colon-record "Demo ESC 45A".
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "SimulatedDevice.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <csignal>
 #include <cstdio>

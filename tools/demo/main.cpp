@@ -7,12 +7,12 @@
 //   zuda-demo [--esc-blocks]
 // --esc-blocks: the ESC is a block-protocol model ("Demo ESC 120A") instead
 // of the colon-record "Demo ESC 45A".
-#include "CZelvonarRirovaTARVOUSBLinkApp.h"
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "PortSource.h"
-#include "SimulatedDevice.h"
-#include "StopSignals.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "link/PortSource.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/StopSignals.h"
 
 #include <cstdio>
 #include <cstring>

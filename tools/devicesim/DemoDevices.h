@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimulatedDevice.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 // The devices of the demo catalogue, by the identification bytes they answer
 // with: software version bytes 0 to 3, then hardware version bytes 0 to 3.

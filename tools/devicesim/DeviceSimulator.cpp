@@ -1,4 +1,4 @@
-#include "DeviceSimulator.h"
+#include "tools/devicesim/DeviceSimulator.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SSerInfo.h"
+#include "link/SSerInfo.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "SimulatedDevice.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <algorithm>
 #include <condition_variable>

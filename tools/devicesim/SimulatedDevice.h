@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceSimulator.h"
+#include "tools/devicesim/DeviceSimulator.h"
 
 #include <array>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "FirmwareImages.h"
+#include "tools/firmware-generator/FirmwareImages.h"
 
 #include <cstdint>
 #include <utility>

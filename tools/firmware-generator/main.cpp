@@ -13,7 +13,7 @@
 // The content is a pattern seeded by the file name, so every build writes the
 // same bytes. Any failure exits non-zero.
 
-#include "FirmwareImages.h"
+#include "tools/firmware-generator/FirmwareImages.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // Writes <icon-tree>/<size>x<size>/apps/<name>.png for each size, drawn by
 // Artwork::Icon. Needs a Qt platform; at build time the offscreen one.
 
-#include "Artwork.h"
+#include "app/Artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -6,14 +6,14 @@
 // The window runs offscreen with a simulated ESC behind a simulated cable and
 // the demo catalogue beside this program. Run it with QT_SCALE_FACTOR=2 for
 // the pictures of a 200 % screen (their names end in "@2x").
-#include "CAboutDlg.h"
-#include "CZelvonarRirovaTARVOUSBLinkApp.h"
-#include "CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "ControlIds.h"
-#include "DemoDevices.h"
-#include "DeviceSimulator.h"
-#include "PortSource.h"
-#include "SimulatedDevice.h"
+#include "app/CAboutDlg.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
+#include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
+#include "app/ControlIds.h"
+#include "tools/devicesim/DemoDevices.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "link/PortSource.h"
+#include "tools/devicesim/SimulatedDevice.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>

@@ -10,15 +10,15 @@
 //
 // Exits 0 when all of that holds, 1 when it does not, 2 on bad arguments and
 // 3 when a step outlived its deadline (a hang).
-#include "CatalogueWriter.h"
-#include "ControlIds.h"
-#include "DeviceSimulator.h"
-#include "DialogView.h"
-#include "MainDialogLogic.h"
-#include "PortSource.h"
-#include "SimFirmware.h"
-#include "SimulatedDevice.h"
-#include "UiBridge.h"
+#include "tools/catalogue-builder/CatalogueWriter.h"
+#include "app/ControlIds.h"
+#include "tools/devicesim/DeviceSimulator.h"
+#include "app/DialogView.h"
+#include "app/MainDialogLogic.h"
+#include "link/PortSource.h"
+#include "tools/devicesim/SimFirmware.h"
+#include "tools/devicesim/SimulatedDevice.h"
+#include "app/UiBridge.h"
 
 #include <QCoreApplication>
 #include <QDir>
