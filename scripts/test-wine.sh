@@ -52,12 +52,12 @@ if [ -n "$qt_headers" ]; then
   echo "== Syntax check of the Windows build's Qt-side link files"
   for file in PortEnumerationWindows.cpp ComPortName.cpp ComPortFacts.cpp PortSource.cpp CSerialPort.cpp LinkDiscovery.cpp; do
     x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
-      -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top/link" \
+      -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
       -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/link/$file"
   done
   echo "== Syntax check of the Windows file that reads user files"
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
-    -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top/files" \
+    -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
     -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/files/UserFileWin32.cpp"
 fi
 
