@@ -124,7 +124,7 @@ echo "== The program folder"
 folder="$cross/zuda-link"
 rm -rf "$folder"
 cmake --install "$cross/program" --prefix "$folder" >/dev/null
-cp "$cross/program/bin/window-check.exe" "$folder/"
+cp "$cross/program/bin/window-check.exe" "$cross/program/bin/interrupt-check.exe" "$folder/"
 for dll in Qt6Core Qt6Gui Qt6Widgets; do
   cp "$ZUDA_WINDOWS_QT/bin/$dll.dll" "$folder/"
 done
@@ -176,13 +176,31 @@ export WINEPATH=""
 start_cable "$run/flash-cli.bin"
 cli=(timeout --kill-after=10 120 wine "$folder/zuda-link-cli.exe")
 "${cli[@]}" identify --device esc --port COM1 | tr -d '\r' | tee "$run/identify.txt" || true
-grep -q "ESC 120A V1.0" "$run/identify.txt" || { echo "FAILED: identify did not report ESC 120A V1.0" >&2; failures=$((failures + 1)); }
+grep -q "^Firmware: *ESC 120A V1.0" "$run/identify.txt" ||
+  { echo "FAILED: identify did not report ESC 120A V1.0" >&2; failures=$((failures + 1)); }
 status=0
-"${cli[@]}" write --device esc --port COM1 --firmware "$firmware" </dev/null | tr -d '\r' | tee "$run/write.txt" ||
-  status=$?
+"${cli[@]}" write --device esc --port COM1 --firmware "$firmware" </dev/null 2>"$run/write.err" |
+  tr -d '\r' | tee "$run/write.txt" || status=$?
+tail -n 2 "$run/write.err" | tr -d '\r'
 [ "$status" -eq 0 ] || { echo "FAILED: the write ended with $status" >&2; failures=$((failures + 1)); }
+grep -q "^Running: ESC 120A V1.1" "$run/write.txt" ||
+  { echo "FAILED: after the write the ESC does not report ESC 120A V1.1" >&2; failures=$((failures + 1)); }
 stop_cable
 check_flash "command line" "$run/flash-cli.bin"
+
+# Wine gives a program a console only on a terminal: a pseudo-terminal from
+# script(1). Wine draws on it with cursor movements, taken out here.
+echo "== Ctrl-C on a Wine console"
+status=0
+script -qec "timeout --kill-after=10 60 wine '$folder/interrupt-check.exe'" /dev/null >"$run/interrupt.txt" 2>&1 ||
+  status=$?
+sed -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\r//g' "$run/interrupt.txt" |
+  grep -a -E '^(ok|FAILED|passed)' | tee "$run/interrupt-steps.txt" || true
+# Ctrl-C that ends the check early can leave status 0: the last line counts.
+if [ "$status" -ne 0 ] || ! grep -q '^passed$' "$run/interrupt-steps.txt"; then
+  echo "FAILED: the Ctrl-C check (status $status)" >&2
+  failures=$((failures + 1))
+fi
 
 echo "== The window under Wine in Xvfb, COM1 on the simulated cable"
 display=":$((90 + RANDOM % 100))"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test through ctest, a short
-# soak run, the package check and the Windows layer under Wine; then every
-# test again built with AddressSanitizer and UndefinedBehaviorSanitizer, each
-# fuzz target for a minute, and every test once more under ThreadSanitizer.
+# soak run, the package check, the Windows layer and the whole program for
+# Windows under Wine; then every test again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, each fuzz target for a minute, and every test
+# once more under ThreadSanitizer.
 # Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+# The whole run has 75 minutes on a new two-core machine; a step whose first
+# run takes long weighs what is left (scripts/test-windows-app.sh).
+export ZUDA_TEST_DEADLINE="${ZUDA_TEST_DEADLINE:-$(($(date +%s) + 75 * 60))}"
 "$top/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
@@ -26,6 +30,12 @@ echo "== Package and test the package"
 # The Windows serial layer, cross-built and run under Wine (skips loudly
 # where mingw-w64 or Wine cannot be installed).
 bash "$top/scripts/test-wine.sh" "$top/build"
+
+# The whole program built for Windows and run under Wine against the
+# simulator on COM1. The steps after it take about 25 minutes on two cores;
+# that much is kept free for them when the Windows libraries are built the
+# first time.
+ZUDA_TEST_RESERVE=$((25 * 60)) bash "$top/scripts/test-windows-app.sh" "$top/build"
 
 # -- AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets --
 # Every test once more with memory errors, leaks and undefined behaviour
