@@ -111,7 +111,7 @@ echo "== Cross-build of the program for Windows"
 PKG_CONFIG_LIBDIR="$ZUDA_WINDOWS_PKG_CONFIG" PKG_CONFIG_PATH="" \
   cmake -S "$top" -B "$cross/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-posix.cmake" \
-    -DCMAKE_PREFIX_PATH="$ZUDA_WINDOWS_QT" -DQT_HOST_PATH=/usr \
+    -DCMAKE_PREFIX_PATH="$ZUDA_WINDOWS_QT" -DCMAKE_FIND_ROOT_PATH="$ZUDA_WINDOWS_ROOTS" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wrapper" >"$cross/configure.log" ||
   { cat "$cross/configure.log"; exit 1; }

@@ -76,8 +76,13 @@ print_paths() {
   qt_version="$(built_version qt6-base qtbase-)" &&
   openssl_version="$(built_version openssl openssl-)" &&
   sqlcipher_version="$(built_version sqlcipher sqlcipher- "-openssl-$openssl_version")" || return 1
-  echo "ZUDA_WINDOWS_QT=$cache/qtbase-$qt_version"
-  echo "ZUDA_WINDOWS_PKG_CONFIG=$cache/openssl-$openssl_version/lib/pkgconfig:$cache/sqlcipher-$sqlcipher_version-openssl-$openssl_version/lib/pkgconfig"
+  local qt="$cache/qtbase-$qt_version" openssl="$cache/openssl-$openssl_version"
+  local sqlcipher="$cache/sqlcipher-$sqlcipher_version-openssl-$openssl_version"
+  printf 'ZUDA_WINDOWS_QT=%q\n' "$qt"
+  printf 'ZUDA_WINDOWS_PKG_CONFIG=%q\n' "$openssl/lib/pkgconfig:$sqlcipher/lib/pkgconfig"
+  # For CMAKE_FIND_ROOT_PATH: a cross build finds libraries only under its
+  # roots, the pkg-config files' too.
+  printf 'ZUDA_WINDOWS_ROOTS=%q\n' "$qt;$openssl;$sqlcipher"
 }
 
 case "${1:-}" in
@@ -184,7 +189,9 @@ build_qtbase() {
   qt_dir="$cache/qtbase-$version"
   src="$(source_folder qt6-base "$version")"
   work="$cache/work/qtbase"
-  rm -rf "$work" "$qt_dir"
+  # A build that was cut off goes on where it stopped: ninja redoes only
+  # what is missing.
+  rm -rf "$qt_dir"
   mkdir -p "$work"
   # Host tools (moc, rcc, uic) come from Debian's own Qt of the same version.
   # The +dfsg source has no WinTab headers, hence no tablet events; direct2d
