@@ -174,7 +174,7 @@ check_flash() {
 echo "== The command line under Wine, COM1 on the simulated cable"
 export WINEPATH=""
 start_cable "$run/flash-cli.bin"
-cli=(timeout --kill-after=10 120 wine "$folder/zuda-link-cli.exe")
+cli=(env -u QT_QPA_PLATFORM timeout --kill-after=10 120 wine "$folder/zuda-link-cli.exe")
 "${cli[@]}" identify --device esc --port COM1 | tr -d '\r' | tee "$run/identify.txt" || true
 grep -q "^Firmware: *ESC 120A V1.0" "$run/identify.txt" ||
   { echo "FAILED: identify did not report ESC 120A V1.0" >&2; failures=$((failures + 1)); }
@@ -211,7 +211,9 @@ start_cable "$run/flash-window.bin"
 screenshot="$cross/window-under-wine.png"
 rm -f "$screenshot"
 status=0
-DISPLAY="$display" timeout --kill-after=10 300 wine "$folder/window-check.exe" \
+# Qt for Windows is told its platform plugin: the test command's offscreen
+# choice reaches Windows programs too, as Wine hands them the environment.
+DISPLAY="$display" QT_QPA_PLATFORM=windows timeout --kill-after=10 300 wine "$folder/window-check.exe" \
   "$firmware" "ESC 120A V1.0" "ESC 120A V1.1" "Z:${screenshot//\//\\}" | tr -d '\r' || status=$?
 [ "$status" -eq 0 ] || { echo "FAILED: the window's check ended with $status" >&2; failures=$((failures + 1)); }
 stop_cable

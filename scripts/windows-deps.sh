@@ -90,6 +90,21 @@ case "${1:-}" in
   --paths) print_paths; exit ;;
 esac
 
+# The cross compilers and what the libraries' own builds run on the host
+# (tclsh makes SQLCipher's amalgamation).
+ensure_tools() {
+  local packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix tcl make perl dpkg-dev)
+  local missing=() package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+ensure_tools
 ensure_sources
 mkdir -p "$cache/logs" "$cache/src"
 
