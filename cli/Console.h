@@ -17,8 +17,8 @@ int Columns();
 
 // While it lives, the terminal shows the UTF-8 the program writes as text and
 // hands typed answers over in UTF-8; afterwards the terminal's own setting is
-// back. Made first in main. A POSIX terminal already works in the locale's
-// encoding, so there it does nothing.
+// back. Made in main before anything is written. A POSIX terminal already
+// works in the locale's encoding, so there it does nothing.
 class TerminalEncoding {
 public:
     TerminalEncoding();
