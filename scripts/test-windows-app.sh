@@ -203,10 +203,17 @@ if [ "$status" -ne 0 ] || ! grep -q '^passed$' "$run/interrupt-steps.txt"; then
 fi
 
 echo "== The window under Wine in Xvfb, COM1 on the simulated cable"
-display=":$((90 + RANDOM % 100))"
+number=90
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+  number=$((number + 1))
+done
+display=":$number"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
 xvfb_pid=$!
-sleep 1
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$number" ] && break
+  sleep 0.1
+done
 start_cable "$run/flash-window.bin"
 screenshot="$cross/window-under-wine.png"
 rm -f "$screenshot"
