@@ -211,6 +211,8 @@ build_qtbase() {
   # Host tools (moc, rcc, uic) come from Debian's own Qt of the same version.
   # The +dfsg source has no WinTab headers, hence no tablet events; direct2d
   # stays on because the Windows plugin does not link without it in 6.4.2.
+  # OpenGL is off through the configure input: with only the feature off,
+  # dynamic OpenGL stays on and the Windows plugin does not compile.
   {
     cmake -S "$src" -B "$work" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -218,7 +220,8 @@ build_qtbase() {
       -DCMAKE_INSTALL_PREFIX="$qt_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
       -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
       -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-      -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+      -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
+      -DFEATURE_vulkan=OFF \
       -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF \
       -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
       -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
