@@ -7,13 +7,30 @@
 #include <optional>
 
 // What the program needs of the terminal it runs in. One file per system
-// gives it (ConsolePosix.cpp).
+// gives it (ConsolePosix.cpp, ConsoleWin32.cpp).
 namespace Console {
 bool StandardInputIsTerminal();
 bool StandardErrorIsTerminal();
 // The terminal's width in columns; 80 when it cannot be told.
 int Columns();
 } // namespace Console
+
+// While it lives, the terminal shows the UTF-8 the program writes as text and
+// hands typed answers over in UTF-8; afterwards the terminal's own setting is
+// back. Made in main before anything is written. A POSIX terminal already
+// works in the locale's encoding, so there it does nothing.
+class TerminalEncoding {
+public:
+    TerminalEncoding();
+    ~TerminalEncoding();
+    TerminalEncoding(const TerminalEncoding&) = delete;
+    TerminalEncoding& operator=(const TerminalEncoding&) = delete;
+
+private:
+    // The console's code pages before; 0 where there is no console.
+    unsigned previousOutputPage = 0;
+    unsigned previousInputPage = 0;
+};
 
 // Where everything the program says goes: results to standard output,
 // messages and progress to standard error. Safe from any thread; once muted

@@ -14,3 +14,7 @@ int Console::Columns() {
     }
     return 80;
 }
+
+TerminalEncoding::TerminalEncoding() = default;
+
+TerminalEncoding::~TerminalEncoding() = default;

@@ -16,7 +16,8 @@ enum class StopRequest {
 // weighed first. A reader of the output that goes away (a closed pipe) no
 // longer ends the program either: what cannot be written is dropped. Made
 // before any other thread of the program, so that none of them takes the
-// signals instead. One file per system gives it (InterruptWatchPosix.cpp).
+// signals instead. One file per system gives it (InterruptWatchPosix.cpp,
+// InterruptWatchWin32.cpp).
 class InterruptWatch {
 public:
     InterruptWatch();

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     // First, before any thread exists: every thread made later leaves Ctrl-C
     // to the watch.
     InterruptWatch interrupts;
+    const TerminalEncoding encoding;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zuda-link-cli"));
     ConsoleOutput output(stdout, stderr);

@@ -2,25 +2,46 @@
 // a pseudo-terminal with a Program Card and an ESC behind it, at the real
 // 19200 baud, until Ctrl-C. Give its path to zuda-link-cli with --port.
 //
-//   zuda-demo-cable [--esc-blocks]
+//   zuda-demo-cable [--esc-blocks] [--flash-out FILE]
 // --esc-blocks: the ESC is the block-protocol "Demo ESC 120A" instead of the
 // colon-record "Demo ESC 45A".
+// --flash-out: at the end, the bytes the ESC wrote to its flash go into FILE,
+// so a script can compare them with the firmware file it wrote.
 #include "tools/devicesim/DemoDevices.h"
 #include "tools/devicesim/DeviceSimulator.h"
 #include "tools/devicesim/SimulatedDevice.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <unistd.h>
+
+namespace {
+
+bool WriteFlash(const devicesim::SimulatedDevice& esc, const char* path) {
+    const std::vector<std::uint8_t> flash = esc.Flash();
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(flash.data(), 1, flash.size(), file) == flash.size();
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     bool escBlocks = false;
+    const char* flashOut = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--esc-blocks") == 0) {
             escBlocks = true;
+        } else if (std::strcmp(argv[i], "--flash-out") == 0 && i + 1 < argc) {
+            flashOut = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zuda-demo-cable [--esc-blocks]\n");
+            std::fprintf(stderr, "usage: zuda-demo-cable [--esc-blocks] [--flash-out FILE]\n");
             return 2;
         }
     }
@@ -57,5 +78,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    if (flashOut != nullptr && !WriteFlash(esc, flashOut)) {
+        std::fprintf(stderr, "zuda-demo-cable: could not write %s\n", flashOut);
+        return 1;
+    }
     return 0;
 }
