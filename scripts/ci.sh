@@ -2,10 +2,15 @@
 # Everything CI runs: the quick test command (install, build, every test, the
 # short soak run, the package check), then the Windows layer under Wine, every
 # test again built with AddressSanitizer and UndefinedBehaviorSanitizer, each
-# fuzz target for a minute, and every test once more under ThreadSanitizer.
+# fuzz target for a minute, every test once more under ThreadSanitizer, and
+# the whole program for Windows under Wine.
 # Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+# The whole run must end within 75 minutes on a two-core machine: a step that
+# would take it past this (the first build of Qt for Windows) is skipped,
+# saying so, and left to the next run.
+export ZUDA_TEST_DEADLINE=$(($(date +%s) + 75 * 60))
 "$top/scripts/setup.sh" --fuzz
 bash "$top/scripts/test.sh"
 
@@ -39,4 +44,7 @@ export TSAN_OPTIONS="suppressions=$top/tests/tsan.supp halt_on_error=1 second_de
 # ThreadSanitizer needs the classic address-space layout on kernels with high
 # mmap randomisation.
 setarch "$(uname -m)" -R ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs"
+# Last, so that nothing else waits for it: the whole program built for
+# Windows and run under Wine against the simulator.
+bash "$top/scripts/test-windows-app.sh" "$top/build"
 echo "== Everything CI runs passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"

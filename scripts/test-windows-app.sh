@@ -139,6 +139,8 @@ done
 # the file itself) and maps its pseudo-terminal to COM1.
 start_cable() {
   local flash="$1"
+  # A fresh file: the wait below must not read the previous cable's line.
+  rm -f "$run/cable.out"
   "$cable_program" --esc-blocks --flash-out "$flash" >"$run/cable.out" 2>"$run/cable.err" &
   cable_pid=$!
   local waited=0
@@ -170,6 +172,13 @@ check_flash() {
     failures=$((failures + 1))
   fi
 }
+
+# One Wine server for the runs below, its own output in a log: a server
+# started by the first program would write its diagnostics into this
+# script's output. (Not during the build: Wine's service processes would
+# inherit the build tool's output and keep it waiting.)
+timeout 30 wineserver -k >/dev/null 2>&1 || true
+wineserver -p 30 >"$cross/wineserver.log" 2>&1
 
 echo "== The command line under Wine, COM1 on the simulated cable"
 export WINEPATH=""

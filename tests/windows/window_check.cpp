@@ -56,11 +56,14 @@ void Say(const QString& line) {
     std::fflush(stdout);
 }
 
-// A cable on COM1 as the Windows device list names it.
+// A cable on COM1, as the Windows device list describes it.
 SSerInfo CableOnCom1() {
-    return SSerInfo{QStringLiteral("\\\\?\\usb#") + QString::fromLatin1(LinkDiscovery::CableIdentifiers[0]) +
-                        QStringLiteral("#0001#{86e0d1e0-8089-11d0-9ce4-08003e301f73}"),
-                    QStringLiteral("USB to UART Bridge (COM1)")};
+    SSerInfo port;
+    port.path = QStringLiteral("COM1");
+    port.usbVendorId = LinkDiscovery::CableUsbIds[0].vendor;
+    port.usbProductId = LinkDiscovery::CableUsbIds[0].product;
+    port.usbProduct = QStringLiteral("USB to UART Bridge");
+    return port;
 }
 
 } // namespace
@@ -123,9 +126,11 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("the ESC was not identified (shown: \"%1\", status: \"%2\")").arg(state->text(), status->text()));
     }
     WaitUntil([] { return false; }, 300); // the pictures settle
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (screen.save(screenshot)) {
-        Say(QStringLiteral("screenshot: %1 x %2").arg(screen.width()).arg(screen.height()));
+    // The window drawn by itself: a grab of Wine's screen under Xvfb comes
+    // back black.
+    const QPixmap shot = dialog.grab();
+    if (shot.save(screenshot)) {
+        Say(QStringLiteral("screenshot: %1 x %2").arg(shot.width()).arg(shot.height()));
     } else {
         fail(QStringLiteral("could not write the screenshot %1").arg(screenshot));
     }
