@@ -1,0 +1,242 @@
+#include "cli/CableOutput.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/PortChoice.h"
+#include "cli/ProgressDisplay.h"
+#include "cli/TransferGuard.h"
+#include "cli/WriteLog.h"
+#include "session/DeviceSession.h"
+#include "session/PortSurvey.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What the run's devices came to, counted as they end, from every cable's
+// thread; and how many more devices --count allows.
+class RunTally {
+public:
+    explicit RunTally(std::optional<int> count) : left(count) {}
+
+    // The right to write one more device; false once --count devices have
+    // been taken.
+    bool TakeDevice() {
+        std::lock_guard guard(lock);
+        if (left) {
+            if (*left == 0) {
+                return false;
+            }
+            --*left;
+        }
+        return true;
+    }
+    // Whether --count devices have been taken: waiting for another is over.
+    bool CountReached() const {
+        std::lock_guard guard(lock);
+        return left && *left == 0;
+    }
+    void Add(ExitCode code) {
+        std::lock_guard guard(lock);
+        status = MostUrgent(status, code);
+        ++devices;
+        switch (code) {
+        case ExitCode::Ok:
+            ++written;
+            break;
+        case ExitCode::HalfWritten:
+            ++failed;
+            break;
+        case ExitCode::NotAnswering:
+        case ExitCode::NoCable:
+            ++notAnswering;
+            break;
+        default:
+            ++refused;
+            break;
+        }
+    }
+    ExitCode Status() const {
+        std::lock_guard guard(lock);
+        return status;
+    }
+    QString Summary() const {
+        std::lock_guard guard(lock);
+        return QStringLiteral("Devices: %1 written, %2 refused, %3 failed, %4 not answering.")
+            .arg(written)
+            .arg(refused)
+            .arg(failed)
+            .arg(notAnswering);
+    }
+
+private:
+    mutable std::mutex lock;
+    std::optional<int> left;
+    ExitCode status = ExitCode::Ok;
+    int devices = 0;
+    int written = 0;
+    int refused = 0;
+    int failed = 0;
+    int notAnswering = 0;
+};
+
+// The cables to write: those named with --port, with what the system says
+// of each it lists, else every link cable the system lists.
+std::vector<SSerInfo> CablesToWrite(const CliOptions& options, PortSource& systemPorts) {
+    if (options.ports.isEmpty()) {
+        return CableEntries(systemPorts);
+    }
+    std::vector<SSerInfo> listed;
+    systemPorts.EnumeratePorts(listed);
+    std::vector<SSerInfo> cables;
+    for (const QString& path : options.ports) {
+        SSerInfo cable;
+        cable.path = path;
+        for (const SSerInfo& entry : listed) {
+            if (entry.path == path) {
+                cable = entry;
+            }
+        }
+        cables.push_back(cable);
+    }
+    return cables;
+}
+
+// The name a cable's lines start with: its port without the folder.
+QString CableLabel(const SSerInfo& cable) { return QFileInfo(cable.path).fileName(); }
+
+// Each status text as a line of its own, labelled with the cable.
+class LabelledLines : public ProgressDisplay {
+public:
+    explicit LabelledLines(CableOutput& output) : output(output) {}
+    void StatusText(const QString& text) override { output.Console().ProgressText(Labelled(text)); }
+    void CompletionText(const QString& text) override { output.Console().ProgressText(Labelled(text)); }
+    void BytesAcknowledged(std::uint32_t, std::uint32_t) override {}
+
+private:
+    QString Labelled(const QString& text) const { return QStringLiteral("[%1] %2").arg(output.Label(), text); }
+    CableOutput& output;
+};
+
+// Everything one cable's thread needs, shared by all.
+struct RunShared {
+    const CliOptions& options;
+    const QString& catalogueFolder;
+    ConsoleOutput& console;
+    TransferGuard& guard;
+    WriteLog* log;
+    RunTally& tally;
+};
+
+void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRecord record) {
+    record.port = cable.path;
+    record.usbSerial = cable.usbSerial;
+    run.tally.Add(record.exit);
+    if (run.log != nullptr && !run.log->Append(record)) {
+        output.Message(QStringLiteral("Could not add this device to the log %1.").arg(run.options.logFile));
+    }
+}
+
+// One cable, on a thread of its own: identify, write, and with --repeat wait
+// for the device to go and the next to come, until stopped or counted out.
+void WriteBehindCable(RunShared& run, const SSerInfo& cable) {
+    const CliOptions& options = run.options;
+    GivenPortSource source(cable);
+    DeviceSession session(source, run.catalogueFolder);
+    CableOutput output(run.console, CableLabel(cable));
+    if (const CatalogueOpenResult opened = session.OpenCatalogue(); opened != CatalogueOpenResult::Opened) {
+        output.Message(CatalogueOpenErrorText(opened));
+        run.tally.Add(ExitCode::Failure);
+        return;
+    }
+    const auto stopped = [&run] { return run.guard.StopRequested().has_value() || run.tally.CountReached(); };
+    LabelledLines progress(output);
+    const QString device = DeviceName(options.device);
+
+    for (bool first = true;; first = false) {
+        if (!first) {
+            output.Message(QStringLiteral("Waiting for the next %1.").arg(device));
+        }
+        const DeviceSession::Found found =
+            session.Identify(options.device, options.fixMode,
+                             options.repeat ? DeviceSession::NoTimeLimit : DeviceSession::IdentifyTimeLimit, stopped);
+        if (found != DeviceSession::Found::Identified) {
+            if (stopped()) {
+                return;
+            }
+            DeviceRecord record;
+            record.device = options.device;
+            record.written = options.firmware;
+            record.endedAt = QDateTime::currentDateTimeUtc();
+            if (found == DeviceSession::Found::NoCable) {
+                output.Message(QStringLiteral("The port %1 does not open.").arg(cable.path));
+                record.exit = ExitCode::NoCable;
+            } else {
+                output.Message(QStringLiteral("The link cable is there, but the %1 does not answer.").arg(device));
+                record.exit = ExitCode::NotAnswering;
+            }
+            Record(run, output, cable, record);
+            return;
+        }
+        if (!run.tally.TakeDevice()) {
+            return;
+        }
+        const Identification identified = session.State().ReadIdentification();
+        output.Message(QStringLiteral("Found %1, running %2.")
+                           .arg(identified.hardwareModel.isEmpty() ? QStringLiteral("a model the catalogue does not list")
+                                                                   : identified.hardwareModel,
+                                identified.firmwareName));
+        Record(run, output, cable, WriteIdentifiedDevice(options, session, output, run.guard, progress, false));
+        if (!options.repeat || stopped()) {
+            return;
+        }
+        output.Message(QStringLiteral("Done with this %1: unplug it and plug in the next.").arg(device));
+        if (!session.AwaitDeviceGone(stopped)) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const QString& catalogueFolder,
+                      ConsoleOutput& console, TransferGuard& guard, const TerminalSetting&, WriteLog* log) {
+    const std::vector<SSerInfo> cables = CablesToWrite(options, systemPorts);
+    if (cables.empty()) {
+        console.Message(QStringLiteral("No link cable found."));
+        return ExitCode::NoCable;
+    }
+    QStringList names;
+    for (const SSerInfo& cable : cables) {
+        names << cable.path;
+    }
+    console.Message(QStringLiteral("Writing %1 behind %2 %3: %4.")
+                        .arg(options.firmware)
+                        .arg(cables.size())
+                        .arg(cables.size() == 1 ? QStringLiteral("cable") : QStringLiteral("cables"))
+                        .arg(names.join(QStringLiteral(", "))));
+
+    RunTally tally(options.count);
+    RunShared run{options, catalogueFolder, console, guard, log, tally};
+    std::vector<std::thread> threads;
+    threads.reserve(cables.size());
+    for (const SSerInfo& cable : cables) {
+        threads.emplace_back([&run, &cable] { WriteBehindCable(run, cable); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+
+    console.Result(tally.Summary());
+    ExitCode status = tally.Status();
+    if (const std::optional<ExitCode> stop = guard.StopRequested()) {
+        console.Message(QStringLiteral("Stopped on request."));
+        status = MostUrgent(status, *stop);
+    }
+    return status;
+}
