@@ -107,8 +107,12 @@ std::vector<SSerInfo> CablesToWrite(const CliOptions& options, PortSource& syste
     return cables;
 }
 
-// The name a cable's lines start with: its port without the folder.
-QString CableLabel(const SSerInfo& cable) { return QFileInfo(cable.path).fileName(); }
+// The name a cable's lines start with: its port without the device folder
+// ("ttyUSB0", "pts/4", "COM3").
+QString CableLabel(const SSerInfo& cable) {
+    const qsizetype devices = cable.path.lastIndexOf(QStringLiteral("/dev/"));
+    return devices >= 0 ? cable.path.mid(devices + 5) : QFileInfo(cable.path).fileName();
+}
 
 // Each status text as a line of its own, labelled with the cable.
 class LabelledLines : public ProgressDisplay {
