@@ -70,7 +70,9 @@ public:
 
     Finished Wait(int limitMs = 60000) {
         Finished finished;
-        finished.ended = process.waitForFinished(limitMs) && process.exitStatus() == QProcess::NormalExit;
+        // A test that ran the event loop meanwhile may have seen it end already.
+        const bool done = process.state() == QProcess::NotRunning || process.waitForFinished(limitMs);
+        finished.ended = done && process.exitStatus() == QProcess::NormalExit;
         finished.exitCode = process.exitCode();
         finished.out = QString::fromUtf8(process.readAllStandardOutput());
         finished.err = QString::fromUtf8(process.readAllStandardError());
