@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ExitCodes.h"
 
+#include <functional>
 #include <optional>
 
 class ConsoleOutput;
@@ -19,7 +20,10 @@ ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleO
 struct TerminalSetting {
     bool inputIsTerminal = false;
     bool progressOnTerminal = false;
-    int columns = 80;
+    // The terminal takes the ANSI cursor moves and erasures.
+    bool cursorMovesWork = false;
+    // The terminal's width, asked at each redraw as the user may resize it.
+    std::function<int()> columns = [] { return 80; };
 };
 ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutput& output, TransferGuard& guard,
                   const TerminalSetting& terminal);

@@ -75,7 +75,8 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
     TerminalSetting terminal;
     terminal.inputIsTerminal = Console::StandardInputIsTerminal();
     terminal.progressOnTerminal = Console::StandardErrorIsTerminal();
-    terminal.columns = Console::Columns();
+    terminal.cursorMovesWork = terminal.progressOnTerminal && Console::CursorMovesWork();
+    terminal.columns = Console::Columns;
     const ExitCode code = options.command == CliCommand::Identify
                               ? RunIdentify(options, session, output)
                               : RunWrite(options, session, output, guard, terminal);
