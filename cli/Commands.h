@@ -4,6 +4,7 @@
 #include "cli/DeviceRecord.h"
 #include "cli/ExitCodes.h"
 
+#include <functional>
 #include <optional>
 
 class CableOutput;
@@ -23,7 +24,10 @@ ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleO
 struct TerminalSetting {
     bool inputIsTerminal = false;
     bool progressOnTerminal = false;
-    int columns = 80;
+    // The terminal takes the ANSI cursor moves and erasures.
+    bool cursorMovesWork = false;
+    // The terminal's width, asked at each redraw as the user may resize it.
+    std::function<int()> columns = [] { return 80; };
 };
 // One device: the cable found (or given), the device identified and written.
 // With a log, its record is appended.

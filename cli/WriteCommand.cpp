@@ -175,7 +175,7 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
     }
     std::unique_ptr<ProgressDisplay> progress;
     if (terminal.progressOnTerminal) {
-        progress = std::make_unique<ProgressBar>(console, terminal.columns);
+        progress = std::make_unique<ProgressBar>(console, terminal.columns, terminal.cursorMovesWork);
     } else {
         progress = std::make_unique<PercentLines>(console);
     }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/PortChoice.h"
+#include "cli/ProgressBoard.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/TransferGuard.h"
 #include "cli/WriteLog.h"
@@ -114,19 +115,6 @@ QString CableLabel(const SSerInfo& cable) {
     return devices >= 0 ? cable.path.mid(devices + 5) : QFileInfo(cable.path).fileName();
 }
 
-// Each status text as a line of its own, labelled with the cable.
-class LabelledLines : public ProgressDisplay {
-public:
-    explicit LabelledLines(CableOutput& output) : output(output) {}
-    void StatusText(const QString& text) override { output.Console().ProgressText(Labelled(text)); }
-    void CompletionText(const QString& text) override { output.Console().ProgressText(Labelled(text)); }
-    void BytesAcknowledged(std::uint32_t, std::uint32_t) override {}
-
-private:
-    QString Labelled(const QString& text) const { return QStringLiteral("[%1] %2").arg(output.Label(), text); }
-    CableOutput& output;
-};
-
 // Everything one cable's thread needs, shared by all.
 struct RunShared {
     const CliOptions& options;
@@ -135,6 +123,7 @@ struct RunShared {
     TransferGuard& guard;
     WriteLog* log;
     RunTally& tally;
+    ProgressRows& rows;
 };
 
 void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRecord record) {
@@ -148,7 +137,7 @@ void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRe
 
 // One cable, on a thread of its own: identify, write, and with --repeat wait
 // for the device to go and the next to come, until stopped or counted out.
-void WriteBehindCable(RunShared& run, const SSerInfo& cable) {
+void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
     const CliOptions& options = run.options;
     GivenPortSource source(cable);
     DeviceSession session(source, run.catalogueFolder);
@@ -159,13 +148,13 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable) {
         return;
     }
     const auto stopped = [&run] { return run.guard.StopRequested().has_value() || run.tally.CountReached(); };
-    LabelledLines progress(output);
+    const std::unique_ptr<ProgressDisplay> progress = run.rows.RowDisplay(row);
     const QString device = DeviceName(options.device);
+    int written = 0;
 
     for (bool first = true;; first = false) {
-        if (!first) {
-            output.Message(QStringLiteral("Waiting for the next %1.").arg(device));
-        }
+        run.rows.SetState(row, first ? QStringLiteral("looking for the %1").arg(device)
+                                     : QStringLiteral("waiting for the next %1 (%2 written)").arg(device).arg(written));
         const DeviceSession::Found found =
             session.Identify(options.device, options.fixMode,
                              options.repeat ? DeviceSession::NoTimeLimit : DeviceSession::IdentifyTimeLimit, stopped);
@@ -191,15 +180,21 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable) {
             return;
         }
         const Identification identified = session.State().ReadIdentification();
-        output.Message(QStringLiteral("Found %1, running %2.")
-                           .arg(identified.hardwareModel.isEmpty() ? QStringLiteral("a model the catalogue does not list")
-                                                                   : identified.hardwareModel,
-                                identified.firmwareName));
-        Record(run, output, cable, WriteIdentifiedDevice(options, session, output, run.guard, progress, false));
+        const QString running = QStringLiteral("%1, running %2")
+                                  .arg(identified.hardwareModel.isEmpty() ? QStringLiteral("a model the catalogue does not list")
+                                                                          : identified.hardwareModel,
+                                       identified.firmwareName);
+        output.Message(QStringLiteral("Found %1.").arg(running));
+        run.rows.SetState(row, running);
+        const DeviceRecord record = WriteIdentifiedDevice(options, session, output, run.guard, *progress, false);
+        written += record.exit == ExitCode::Ok ? 1 : 0;
+        run.rows.SetState(row, QStringLiteral("%1: %2").arg(OutcomeName(record.exit), record.after.isEmpty() ? running : record.after));
+        Record(run, output, cable, record);
         if (!options.repeat || stopped()) {
             return;
         }
         output.Message(QStringLiteral("Done with this %1: unplug it and plug in the next.").arg(device));
+        run.rows.SetState(row, QStringLiteral("unplug this %1 (%2 written)").arg(device).arg(written));
         if (!session.AwaitDeviceGone(stopped)) {
             return;
         }
@@ -209,7 +204,7 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable) {
 } // namespace
 
 ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const QString& catalogueFolder,
-                      ConsoleOutput& console, TransferGuard& guard, const TerminalSetting&, WriteLog* log) {
+                      ConsoleOutput& console, TransferGuard& guard, const TerminalSetting& terminal, WriteLog* log) {
     const std::vector<SSerInfo> cables = CablesToWrite(options, systemPorts);
     if (cables.empty()) {
         console.Message(QStringLiteral("No link cable found."));
@@ -226,15 +221,19 @@ ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const 
                         .arg(names.join(QStringLiteral(", "))));
 
     RunTally tally(options.count);
-    RunShared run{options, catalogueFolder, console, guard, log, tally};
+    // One line per cable at the bottom of a terminal, else labelled lines.
+    const std::unique_ptr<ProgressRows> rows = MakeProgressRows(console, terminal.cursorMovesWork, terminal.columns);
+    RunShared run{options, catalogueFolder, console, guard, log, tally, *rows};
     std::vector<std::thread> threads;
     threads.reserve(cables.size());
     for (const SSerInfo& cable : cables) {
-        threads.emplace_back([&run, &cable] { WriteBehindCable(run, cable); });
+        const int row = rows->AddRow(CableLabel(cable));
+        threads.emplace_back([&run, &cable, row] { WriteBehindCable(run, cable, row); });
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
+    rows->Close();
 
     console.Result(tally.Summary());
     ExitCode status = tally.Status();

@@ -59,7 +59,8 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
     TerminalSetting terminal;
     terminal.inputIsTerminal = Console::StandardInputIsTerminal();
     terminal.progressOnTerminal = Console::StandardErrorIsTerminal();
-    terminal.columns = Console::Columns();
+    terminal.cursorMovesWork = terminal.progressOnTerminal && Console::CursorMovesWork();
+    terminal.columns = Console::Columns;
 
     // The log opens before any device is touched: a write it could not record
     // is not made.

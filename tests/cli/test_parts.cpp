@@ -250,8 +250,8 @@ private slots:
             << 2047u << 8192u << 75 << 80 << "[#########-------------------------------]  24%  2047/8192 bytes  1:15 left";
         QTest::newRow("done") << 8192u << 8192u << 0 << 80
                               << "[########################################] 100%  8192/8192 bytes  0:00 left";
-        QTest::newRow("narrow terminal keeps a short bar")
-            << 50u << 100u << 3 << 30 << "[#####-----]  50%  50/100 bytes  0:03 left";
+        QTest::newRow("narrow terminal: the time and the counts give way")
+            << 50u << 100u << 3 << 30 << "[###########-----------]  50%";
     }
 
     void progressBarLine() {
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, line);
         const auto left = secondsLeft < 0 ? std::nullopt : std::optional(std::chrono::seconds(secondsLeft));
         QCOMPARE(ProgressBar::FormatLine(sent, total, left, columns), line);
-        QVERIFY(line.size() <= std::max(columns, 50));
+        QVERIFY(line.size() < columns);
     }
 
     // The pace is measured from the first acknowledged packet on, so the
