@@ -6,6 +6,7 @@
 #include "cli/ProgressDisplay.h"
 #include "cli/TransferGuard.h"
 #include "cli/WriteLog.h"
+#include "device/PortRefusal.h"
 #include "session/DeviceSession.h"
 #include "session/PortSurvey.h"
 
@@ -167,7 +168,9 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
             record.written = options.firmware;
             record.endedAt = QDateTime::currentDateTimeUtc();
             if (found == DeviceSession::Found::NoCable) {
-                output.Message(QStringLiteral("The port %1 does not open.").arg(cable.path));
+                const LinkError why = session.State().LastLinkError();
+                output.Message(why.IsError() ? QStringLiteral("Not written: %1.").arg(PortRefusalText(cable.path, why))
+                                             : QStringLiteral("Not written: the port %1 is gone.").arg(cable.path));
                 record.exit = ExitCode::NoCable;
             } else {
                 output.Message(QStringLiteral("The link cable is there, but the %1 does not answer.").arg(device));

@@ -8,7 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -166,6 +171,7 @@ private slots:
         QTest::newRow("pulled mid-transfer") << "pulled" << 6 << "failed";
         QTest::newRow("another model: file not offered") << "model" << 2 << "refused";
         QTest::newRow("no device behind it") << "silent" << 4 << "not-answering";
+        QTest::newRow("port held by another program") << "held" << 3 << "not-answering";
     }
 
     void oneCableFailsTheOthersFinish() {
@@ -177,6 +183,13 @@ private slots:
         if (failure == "silent") {
             cables.links[1]->cable.SetResponder({});
         }
+        const int holder = failure == "held" ? ::open(qPrintable(cables.links[1]->Port()), O_RDWR | O_NOCTTY | O_NONBLOCK) : -1;
+        const auto letGo = qScopeGuard([holder] {
+            if (holder >= 0) {
+                ::close(holder);
+            }
+        });
+        QVERIFY(failure != "held" || (holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0));
         QTemporaryDir folder;
         const QString log = folder.path() + "/writes.jsonl";
         const auto cli = cables.Start({"--all", "--log", log});
@@ -201,6 +214,10 @@ private slots:
         QVERIFY(failed["after"].isNull());
         QVERIFY2(run.out.contains("Devices: 2 written"), qPrintable(run.out));
         QVERIFY2(run.err.contains("[ttyUSB1] "), qPrintable(run.err));
+        if (failure == "held") {
+            QVERIFY2(run.err.contains("[ttyUSB1] Not written: " + cables.Port(1) + " is in use by another program"),
+                     qPrintable(run.err));
+        }
     }
 
     // One cable, device after device: the first written, unplugged (it stops
