@@ -242,6 +242,10 @@ private slots:
         CliProcess cli(arguments);
         QVERIFY(WaitForLogLines(log, 1, 60s));
         QCOMPARE(FlashOf(link.device), FirmwareFile());
+        // Written and still plugged in: it is not written again.
+        const std::size_t onePass = ExpectedPackets(FirmwareFile(), "blocks").size();
+        QTest::qWait(1500);
+        QCOMPARE(link.device.ReceivedPacketAttempts().size(), onePass);
 
         // Unplugged: the cable still echoes, nothing answers. Then the next.
         link.cable.SetResponder({});
@@ -293,6 +297,21 @@ private slots:
         QCOMPARE(FlashOf(cables.links[1]->device), FirmwareFile());
         QCOMPARE(LogLines(log).size(), std::size_t(2));
         QVERIFY2(run.out.contains("Devices: 2 written, 0 refused, 0 failed, 0 not answering."), qPrintable(run.out));
+    }
+
+    // --count counts the devices of every cable together: two cables, one
+    // device in all.
+    void countIsForAllCables() {
+        Cables cables({Esc120, Esc120});
+        QTemporaryDir folder;
+        const QString log = folder.path() + "/writes.jsonl";
+        const Finished run = cables.Start({"--all", "--repeat", "--count", "1", "--log", log})->Wait(60000);
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        QCOMPARE(LogLines(log).size(), std::size_t(1));
+        const int written = (FlashOf(cables.links[0]->device) == FirmwareFile() ? 1 : 0) +
+                            (FlashOf(cables.links[1]->device) == FirmwareFile() ? 1 : 0);
+        QCOMPARE(written, 1);
+        QVERIFY2(run.out.contains("Devices: 1 written, 0 refused, 0 failed, 0 not answering."), qPrintable(run.out));
     }
 
     // A log that cannot be written is found before any device is touched.
