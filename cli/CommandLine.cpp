@@ -69,7 +69,8 @@ polls the device on each and uses the one where it answers.
 )";
 
 const char* const WriteHelp = R"(Usage: zuda-link-cli write --device esc|card --firmware NAME [--model NAME]
-                           [--fix-mode] [--port PATH] [--catalogue DIR] [--yes]
+                           [--fix-mode] [--port PATH]... [--all] [--repeat]
+                           [--count N] [--log FILE] [--catalogue DIR] [--yes]
 
 Identifies the device, then writes Firmware/NAME (.zvc for the ESC, .xup for
 the Program Card) through the protocol its model takes. Every check of the file
@@ -83,13 +84,27 @@ and prints the firmware it now runs.
   --model NAME       an ESC model whose files to choose from, in place of the
                      one identified
   --fix-mode         poll the ESC as Device > Fix Mode does
-  --port PATH        use this serial port as the link cable
+  --port PATH        use this serial port as the link cable; given more than
+                     once, the devices behind all of them are written at once
+  --all              write the devices behind every link cable found, at once
+  --repeat           with --port or --all: after each device is written, wait
+                     for it to be unplugged and the next one plugged into the
+                     same cable, and write that one too, until Ctrl-C
+  --count N          with --repeat: stop after N devices in all
+  --log FILE         append one JSON line per device as soon as it is done:
+                     time, port, usbSerial, device, model, before, written,
+                     after, seconds, outcome, exit
   --catalogue DIR    the folder of ProductData.db and Firmware/
   --yes              answer the model mismatch question with yes; without it
                      the question is refused when standard input is no terminal
+                     (and always when several devices are written)
 
 Ctrl-C ends at once while the flash is not being written; during the transfer
 a second Ctrl-C within 3 s is needed, and leaves the device half-written.
+With several devices, Ctrl-C starts no new write, lets the transfers under way
+finish (a second Ctrl-C within 3 s stops them, half-written), prints a summary
+and exits; the status is then the most urgent of all the devices' (6, then
+the signal's, 4, 5, 2, 3, 1; 0 only when every device was written).
 
 )";
 
@@ -145,7 +160,11 @@ const std::map<CliCommand, std::map<QString, bool>> AcceptedOptions{
       {QStringLiteral("--catalogue"), true},
       {QStringLiteral("--firmware"), true},
       {QStringLiteral("--model"), true},
-      {QStringLiteral("--yes"), false}}},
+      {QStringLiteral("--yes"), false},
+      {QStringLiteral("--all"), false},
+      {QStringLiteral("--repeat"), false},
+      {QStringLiteral("--count"), true},
+      {QStringLiteral("--log"), true}}},
     {CliCommand::Doctor,
      {{QStringLiteral("--device"), true}, {QStringLiteral("--catalogue"), true}, {QStringLiteral("--json"), false}}},
     {CliCommand::Check, {{QStringLiteral("--protocol"), true}, {QStringLiteral("--json"), false}}},
@@ -193,7 +212,10 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
     } else if (name == QStringLiteral("--fix-mode")) {
         options.fixMode = true;
     } else if (name == QStringLiteral("--port")) {
-        options.port = value;
+        if (options.ports.contains(value)) {
+            return QStringLiteral("--port %1 is given twice").arg(value);
+        }
+        options.ports << value;
     } else if (name == QStringLiteral("--catalogue")) {
         options.catalogueDir = value;
     } else if (name == QStringLiteral("--json")) {
@@ -204,6 +226,19 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
         options.model = value;
     } else if (name == QStringLiteral("--yes")) {
         options.yes = true;
+    } else if (name == QStringLiteral("--all")) {
+        options.all = true;
+    } else if (name == QStringLiteral("--repeat")) {
+        options.repeat = true;
+    } else if (name == QStringLiteral("--count")) {
+        bool number = false;
+        const int count = value.toInt(&number);
+        if (!number || count < 1) {
+            return QStringLiteral("--count takes a number of devices, 1 or more, not \"%1\"").arg(value);
+        }
+        options.count = count;
+    } else if (name == QStringLiteral("--log")) {
+        options.logFile = value;
     } else if (name == QStringLiteral("--protocol")) {
         if (value != QStringLiteral("records") && value != QStringLiteral("blocks") && value != QStringLiteral("card")) {
             return QStringLiteral("--protocol takes records, blocks or card, not \"%1\"").arg(value);
@@ -221,6 +256,9 @@ QString CheckTogether(const CliOptions& options) {
     if (options.command == CliCommand::Check) {
         return options.file.isEmpty() ? QStringLiteral("check needs the FILE to check") : QString();
     }
+    if (options.ports.size() > 1 && options.command != CliCommand::Write) {
+        return QStringLiteral("identify takes one --port");
+    }
     if (options.device == DeviceMode::None) {
         return QStringLiteral("--device esc or --device card is needed");
     }
@@ -233,6 +271,15 @@ QString CheckTogether(const CliOptions& options) {
         }
         if (!options.model.isEmpty() && options.device != DeviceMode::Esc) {
             return QStringLiteral("--model chooses among ESC models; the Program Card has one list");
+        }
+        if (options.all && !options.ports.isEmpty()) {
+            return QStringLiteral("--all writes behind every cable found; --port names the cables instead");
+        }
+        if (options.repeat && !options.all && options.ports.isEmpty()) {
+            return QStringLiteral("--repeat needs the cable: --port PATH, or --all");
+        }
+        if (options.count && !options.repeat) {
+            return QStringLiteral("--count counts the devices of --repeat");
         }
     }
     return {};

@@ -14,7 +14,7 @@ struct CliOptions {
     CliCommand command = CliCommand::Ports;
     DeviceMode device = DeviceMode::None;
     bool fixMode = false;
-    QString port;         // empty: find the cable
+    QStringList ports;    // --port, in the order given; empty: find the cable
     QString catalogueDir; // empty: beside the program
     bool json = false;
     QString firmware;
@@ -22,6 +22,17 @@ struct CliOptions {
     bool yes = false;
     QString file;     // check: the firmware file to check
     QString protocol; // check: records, blocks or card; empty: chosen by the file
+    // write, for many devices: every cable at once, device after device on
+    // each cable, stopping after so many devices in all, and a record of each.
+    bool all = false;
+    bool repeat = false;
+    std::optional<int> count;
+    QString logFile;
+
+    // The one port given, or empty: find the cable.
+    QString Port() const { return ports.value(0); }
+    // Whether the write goes to several cables, or to device after device.
+    bool ManyDevices() const { return all || repeat || ports.size() > 1; }
 };
 
 // The outcome of reading a command line: options to run, a help text to

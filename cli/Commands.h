@@ -1,14 +1,19 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "cli/DeviceRecord.h"
 #include "cli/ExitCodes.h"
 
+#include <functional>
 #include <optional>
 
+class CableOutput;
 class ConsoleOutput;
 class DeviceSession;
 class PortSource;
+class ProgressDisplay;
 class TransferGuard;
+class WriteLog;
 
 // The three commands. Each reports on the console and returns the program's
 // exit status.
@@ -19,10 +24,26 @@ ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleO
 struct TerminalSetting {
     bool inputIsTerminal = false;
     bool progressOnTerminal = false;
-    int columns = 80;
+    // The terminal takes the ANSI cursor moves and erasures.
+    bool cursorMovesWork = false;
+    // The terminal's width, asked at each redraw as the user may resize it.
+    std::function<int()> columns = [] { return 80; };
 };
+// One device: the cable found (or given), the device identified and written.
+// With a log, its record is appended.
 ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutput& output, TransferGuard& guard,
-                  const TerminalSetting& terminal);
+                  const TerminalSetting& terminal, WriteLog* log);
+// Several devices (--all, --repeat, --port more than once): every cable at
+// once, each on a thread with a session of its own, device after device with
+// --repeat; a summary at the end; the most urgent status of all. The guard
+// must end AfterCurrentWrites.
+ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const QString& catalogueFolder,
+                      ConsoleOutput& output, TransferGuard& guard, const TerminalSetting& terminal, WriteLog* log);
+// The write of a device just identified in session, as both use it: the
+// record tells what it came to (its port left for the caller to fill in).
+// mayAsk: the model mismatch question may be asked on the terminal.
+DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& session, CableOutput& output,
+                                   TransferGuard& guard, ProgressDisplay& progress, bool mayAsk);
 
 // doctor: the cable, the device (with --device) and the installation in
 // catalogueFolder. check: one firmware file.

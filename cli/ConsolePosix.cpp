@@ -1,5 +1,8 @@
 #include "cli/Console.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -13,6 +16,13 @@ int Console::Columns() {
         return size.ws_col;
     }
     return 80;
+}
+
+bool Console::CursorMovesWork() {
+    // A terminal that says it is "dumb" (an editor's shell buffer) would show
+    // the sequences as text.
+    const char* type = std::getenv("TERM");
+    return StandardErrorIsTerminal() && type != nullptr && *type != '\0' && std::strcmp(type, "dumb") != 0;
 }
 
 TerminalEncoding::TerminalEncoding() = default;

@@ -29,10 +29,28 @@ int Console::Columns() {
     return 80;
 }
 
+bool Console::CursorMovesWork() {
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(error, &mode) == FALSE) {
+        return false;
+    }
+    if ((mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
+        return true;
+    }
+    // A console before Windows 10 refuses the mode and would show the
+    // sequences as text.
+    return SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
+}
+
 // A console shows bytes in its own code page (437 or 850 in most places), so
 // the UTF-8 the program writes would show as mojibake; the console's own
 // pages come back when the program ends, as the next program expects them.
 TerminalEncoding::TerminalEncoding() : previousOutputPage(GetConsoleOutputCP()), previousInputPage(GetConsoleCP()) {
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE) {
+        previousErrorMode = mode;
+    }
     if (previousOutputPage != 0) {
         SetConsoleOutputCP(CP_UTF8);
     }
@@ -49,5 +67,10 @@ TerminalEncoding::~TerminalEncoding() {
     }
     if (previousInputPage != 0) {
         SetConsoleCP(previousInputPage);
+    }
+    // Console::CursorMovesWork may have switched the console to the ANSI
+    // sequences; the next program gets the console as it was.
+    if (previousErrorMode) {
+        SetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), *previousErrorMode);
     }
 }

@@ -17,3 +17,34 @@ enum class ExitCode : int {
 };
 
 inline int ToStatus(ExitCode code) { return static_cast<int>(code); }
+
+// Several devices written in one run end with one status: the most urgent of
+// theirs. A half-written device needs a new write before anything else; a
+// run stopped by a signal did not finish the box; then a device that did not
+// answer, a refused file, a wrong command or model, a missing cable, any
+// other failure. 0 only when every device was written.
+inline int Urgency(ExitCode code) {
+    switch (code) {
+    case ExitCode::HalfWritten:
+        return 8;
+    case ExitCode::HungUp:
+    case ExitCode::Interrupted:
+    case ExitCode::Terminated:
+        return 7;
+    case ExitCode::NotAnswering:
+        return 6;
+    case ExitCode::Refused:
+        return 5;
+    case ExitCode::Usage:
+        return 4;
+    case ExitCode::NoCable:
+        return 3;
+    case ExitCode::Failure:
+        return 2;
+    case ExitCode::Ok:
+        break;
+    }
+    return 0;
+}
+
+inline ExitCode MostUrgent(ExitCode one, ExitCode other) { return Urgency(other) > Urgency(one) ? other : one; }

@@ -1,11 +1,5 @@
 #include "cli/PortChoice.h"
 
-void GivenPortSource::EnumeratePorts(std::vector<SSerInfo>& list) {
-    SSerInfo given;
-    given.path = path;
-    list.push_back(given);
-}
+void GivenPortSource::EnumeratePorts(std::vector<SSerInfo>& list) { list.push_back(port); }
 
-bool GivenPortSource::IsCable(const SSerInfo& port) const {
-    return port.path == path;
-}
+bool GivenPortSource::IsCable(const SSerInfo& entry) const { return entry.path == port.path; }

@@ -145,7 +145,7 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
         }
         return std::nullopt;
     case DeviceSession::Found::NoCable:
-        output.Message(survey.empty() ? NoCableMessage(options.port, session.State().LastFailedPort(),
+        output.Message(survey.empty() ? NoCableMessage(options.Port(), session.State().LastFailedPort(),
                                                                      session.State().LastLinkError())
                                       : QStringLiteral("None of the link cable ports opens."));
         return ExitCode::NoCable;

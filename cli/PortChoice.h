@@ -11,13 +11,15 @@
 // simulator's pseudo-terminal. Discovery then opens exactly this port.
 class GivenPortSource : public PortSource {
 public:
-    explicit GivenPortSource(QString path) : path(std::move(path)) {}
+    explicit GivenPortSource(QString path) { port.path = std::move(path); }
+    // A port the system listed, with its facts (one of several cables).
+    explicit GivenPortSource(SSerInfo port) : port(std::move(port)) {}
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
     // The given port is the cable, whatever USB identifiers it has.
-    bool IsCable(const SSerInfo& port) const override;
+    bool IsCable(const SSerInfo& entry) const override;
 
 private:
-    QString path;
+    SSerInfo port;
 };
 
 // Where the cable is looked for: the given port, or the system's serial

@@ -5,64 +5,50 @@
 #include <algorithm>
 
 namespace {
-constexpr int WidestBar = 40;
-constexpr int NarrowestBar = 10;
+// The bar takes what the other parts leave, between these widths; below the
+// narrowest the time left and then the byte counts give way to it.
+constexpr qsizetype WidestBar = 40;
+constexpr qsizetype NarrowestBar = 10;
+// With only the percentage beside it, a bar still tells something down to
+// this width.
+constexpr qsizetype StubBar = 3;
 
 QString Duration(std::chrono::seconds time) {
     const auto total = time.count();
     return QStringLiteral("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QLatin1Char('0'));
 }
+
+// What a terminal line may hold: the last column makes some terminals wrap.
+qsizetype Room(int columns) { return std::max(columns - 1, 0); }
+
+QString Bar(qsizetype width, std::uint32_t shown, std::uint32_t total) {
+    const auto cells = static_cast<std::uint64_t>(width);
+    const auto filled = static_cast<qsizetype>(total == 0 ? cells : std::uint64_t{shown} * cells / total);
+    return u'[' + QString(filled, u'#') + QString(width - filled, u'-') + u']';
+}
 } // namespace
 
-void PercentLines::StatusText(const QString& text) { output.ProgressText(text); }
+QString FitToColumns(const QString& text, int columns) { return text.left(Room(columns)); }
 
-void PercentLines::CompletionText(const QString& text) { output.ProgressText(text); }
+QString PercentLines::Labelled(const QString& text) const {
+    return label.isEmpty() ? text : QStringLiteral("[%1] %2").arg(label, text);
+}
 
-void ProgressBar::CompletionText(const QString& text) { output.ProgressText(text); }
+void PercentLines::StatusText(const QString& text) { output.ProgressText(Labelled(text)); }
 
-void ProgressBar::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {
-    const Clock::time_point now = Clock::now();
+void PercentLines::CompletionText(const QString& text) { output.ProgressText(Labelled(text)); }
+
+std::optional<std::chrono::seconds> TransferPace::Acknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes,
+                                                               Clock::time_point now) {
     if (!firstAt) {
         firstAt = now;
         firstBytes = sentBytes;
     }
-    // Packets come every few milliseconds; a terminal redrawn ten times a
-    // second, and at each new percent, shows all there is to see.
-    const auto percent = totalBytes == 0 ? 100u : static_cast<std::uint32_t>(std::uint64_t{sentBytes} * 100 / totalBytes);
-    if (drawnAt && now - *drawnAt < RedrawInterval && percent == drawnPercent) {
-        return;
-    }
-    QString line = FormatLine(sentBytes, totalBytes, TimeLeft(firstBytes, now - *firstAt, sentBytes, totalBytes),
-                              columns);
-    const qsizetype drawnLength = line.size();
-    // Blanks over whatever a longer line before left on the terminal.
-    if (line.size() < lastLength) {
-        line += QString(lastLength - line.size(), u' ');
-    }
-    lastLength = drawnLength;
-    drawnAt = now;
-    drawnPercent = percent;
-    output.ProgressLine(line);
+    return TimeLeft(firstBytes, now - *firstAt, sentBytes, totalBytes);
 }
 
-QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalBytes,
-                                std::optional<std::chrono::seconds> timeLeft, int columns) {
-    const std::uint32_t shown = std::min(sentBytes, totalBytes);
-    // Rounded down, as the window's status line counts.
-    const auto percent = totalBytes == 0 ? 100u : static_cast<std::uint32_t>(std::uint64_t{shown} * 100 / totalBytes);
-    QString tail = QStringLiteral(" %1%  %2/%3 bytes").arg(percent, 3).arg(shown).arg(totalBytes);
-    if (timeLeft) {
-        tail += QStringLiteral("  %1 left").arg(Duration(*timeLeft));
-    }
-    const int barWidth = std::clamp(columns - 3 - static_cast<int>(tail.size()), NarrowestBar, WidestBar);
-    // Clamped to at least NarrowestBar, so never negative.
-    const auto width = static_cast<std::uint64_t>(barWidth);
-    const auto filled = static_cast<int>(totalBytes == 0 ? width : std::uint64_t{shown} * width / totalBytes);
-    return u'[' + QString(filled, u'#') + QString(barWidth - filled, u'-') + u']' + tail;
-}
-
-std::optional<std::chrono::seconds> ProgressBar::TimeLeft(std::uint32_t firstBytes, Clock::duration sinceFirst,
-                                                          std::uint32_t sentBytes, std::uint32_t totalBytes) {
+std::optional<std::chrono::seconds> TransferPace::TimeLeft(std::uint32_t firstBytes, Clock::duration sinceFirst,
+                                                           std::uint32_t sentBytes, std::uint32_t totalBytes) {
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(sinceFirst);
     if (sentBytes <= firstBytes || elapsed.count() <= 0 || sentBytes >= totalBytes) {
         return sentBytes >= totalBytes ? std::optional(std::chrono::seconds(0)) : std::nullopt;
@@ -72,4 +58,75 @@ std::optional<std::chrono::seconds> ProgressBar::TimeLeft(std::uint32_t firstByt
     // Rounded up: "0:00 left" only at the end.
     const std::uint64_t milliseconds = (left * static_cast<std::uint64_t>(elapsed.count()) + paced - 1) / paced;
     return std::chrono::seconds((milliseconds + 999) / 1000);
+}
+
+void ProgressBar::CompletionText(const QString& text) { output.ProgressText(text); }
+
+void ProgressBar::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {
+    const Clock::time_point now = Clock::now();
+    const std::optional<std::chrono::seconds> timeLeft = pace.Acknowledged(sentBytes, totalBytes, now);
+    // Packets come every few milliseconds; a terminal redrawn ten times a
+    // second, and at each new percent, shows all there is to see.
+    const std::uint32_t percent = Percent(sentBytes, totalBytes);
+    if (drawnAt && now - *drawnAt < RedrawInterval && percent == drawnPercent) {
+        return;
+    }
+    // Asked at each redraw: the user may have resized the terminal.
+    const int width = columns();
+    QString line = FormatLine(sentBytes, totalBytes, timeLeft, width);
+    const qsizetype drawnLength = line.size();
+    // Blanks over whatever a longer line before left on the terminal, but
+    // never past the width: blanks that wrap would push the line down. A
+    // terminal narrowed since keeps a character in its last column, which
+    // only erasing reaches.
+    const qsizetype blanks = std::min(lastLength, Room(width)) - line.size();
+    if (!erasesLineEnd && blanks > 0) {
+        line += QString(blanks, u' ');
+    }
+    lastLength = drawnLength;
+    drawnAt = now;
+    drawnPercent = percent;
+    output.ProgressLine(line, erasesLineEnd ? ConsoleOutput::LineRest::Erased : ConsoleOutput::LineRest::Kept);
+}
+
+std::uint32_t ProgressBar::Percent(std::uint32_t sentBytes, std::uint32_t totalBytes) {
+    const std::uint32_t shown = std::min(sentBytes, totalBytes);
+    return totalBytes == 0 ? 100u : static_cast<std::uint32_t>(std::uint64_t{shown} * 100 / totalBytes);
+}
+
+QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalBytes,
+                                std::optional<std::chrono::seconds> timeLeft, int columns, const QString& label) {
+    const qsizetype room = Room(columns);
+    const std::uint32_t shown = std::min(sentBytes, totalBytes);
+    const std::uint32_t percent = Percent(shown, totalBytes);
+    const QString lead = label.isEmpty() ? QString() : label + u' ';
+    const QString percentText = QStringLiteral(" %1%").arg(percent, 3);
+    const QString bytes = QStringLiteral("  %1/%2 bytes").arg(shown).arg(totalBytes);
+    const QString time = timeLeft ? QStringLiteral("  %1 left").arg(Duration(*timeLeft)) : QString();
+
+    // The bar as wide as the room left beside the other parts allows.
+    const auto withBar = [&](const QString& tail, qsizetype narrowest) -> std::optional<QString> {
+        const qsizetype width = std::min(WidestBar, room - lead.size() - 2 - percentText.size() - tail.size());
+        if (width < narrowest) {
+            return std::nullopt;
+        }
+        return lead + Bar(width, shown, totalBytes) + percentText + tail;
+    };
+    for (const QString& tail : {bytes + time, bytes, QString()}) {
+        if (std::optional<QString> line = withBar(tail, NarrowestBar)) {
+            return *line;
+        }
+    }
+    if (std::optional<QString> line = withBar(QString(), StubBar)) {
+        return *line;
+    }
+
+    // No bar: what the percentage leaves of the label, then the percentage.
+    const QString percentAlone = QString::number(percent) + u'%';
+    if (percentAlone.size() > room) {
+        return {};
+    }
+    const qsizetype labelRoom = std::max<qsizetype>(room - percentAlone.size() - 1, 0);
+    const QString cutLabel = label.left(labelRoom).trimmed();
+    return cutLabel.isEmpty() ? percentAlone : cutLabel + u' ' + percentAlone;
 }

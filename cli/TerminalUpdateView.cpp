@@ -1,10 +1,10 @@
 #include "cli/TerminalUpdateView.h"
 
-#include "cli/Console.h"
+#include "cli/CableOutput.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/TransferGuard.h"
 
-TerminalUpdateView::TerminalUpdateView(ConsoleOutput& output, ProgressDisplay& progress, TransferGuard& guard,
+TerminalUpdateView::TerminalUpdateView(CableOutput& output, ProgressDisplay& progress, TransferGuard& guard,
                                        ListSelection chosen)
     : output(output), progress(progress), guard(guard), chosen(std::move(chosen)) {}
 
@@ -17,9 +17,17 @@ void TerminalUpdateView::ShowCompletion(const QString& text) { progress.Completi
 void TerminalUpdateView::ShowMessage(const QString& text, BoxKind, BoxCaption) { output.Message(text); }
 
 bool TerminalUpdateView::FlashAboutToChange() {
-    // A signal that ends the program ends it in here, before the step.
-    guard.EnterTransfer();
-    return true;
+    // A signal that ends the program ends it in here, before the step; once
+    // the writes of several devices are stopped, the step is not taken.
+    entered = true;
+    return guard.EnterTransfer();
+}
+
+void TerminalUpdateView::EndTransfer() {
+    if (entered) {
+        entered = false;
+        guard.LeaveTransfer();
+    }
 }
 
 void TerminalUpdateView::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) {

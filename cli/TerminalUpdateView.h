@@ -2,17 +2,17 @@
 
 #include "update/UpdateView.h"
 
-class ConsoleOutput;
+class CableOutput;
 class ProgressDisplay;
 class TransferGuard;
 
 // The update's view on a terminal: the firmware named on the command line is
 // the selected entry, progress goes to a progress display, the boxes become
-// messages on standard error, and the Ctrl-C guard learns when the flash is
-// about to change.
+// messages on standard error (labelled with the cable among several), and the
+// Ctrl-C guard learns when the flash is about to change.
 class TerminalUpdateView : public UpdateView {
 public:
-    TerminalUpdateView(ConsoleOutput& output, ProgressDisplay& progress, TransferGuard& guard,
+    TerminalUpdateView(CableOutput& output, ProgressDisplay& progress, TransferGuard& guard,
                        ListSelection chosen);
 
     ListSelection SelectedFirmware(FirmwareList list) override;
@@ -22,9 +22,14 @@ public:
     bool FlashAboutToChange() override;
     void BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t totalBytes) override;
 
+    // Once the update has ended and its outcome is told: the guard learns that
+    // this update's transfer, if it began one, is over.
+    void EndTransfer();
+
 private:
-    ConsoleOutput& output;
+    CableOutput& output;
     ProgressDisplay& progress;
     TransferGuard& guard;
     const ListSelection chosen;
+    bool entered = false;
 };

@@ -1,5 +1,7 @@
+#include "cli/CableOutput.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
+#include "cli/WriteLog.h"
 #include "session/DeviceSession.h"
 #include "session/FirmwareOffer.h"
 #include "cli/ProgressDisplay.h"
@@ -8,6 +10,9 @@
 #include "cli/UpdateOutcome.h"
 #include "update/UpdateWorker.h"
 
+#include <QDateTime>
+
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -28,16 +33,19 @@ QString ProtocolDescription(UpdateProtocol protocol) {
 
 // The window's question before an ESC whose two models differ is written. On
 // a terminal the user answers it; a script answers it with --yes.
-bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options, ConsoleOutput& output,
-                              const TerminalSetting& terminal) {
+bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options, CableOutput& output,
+                              bool mayAsk) {
     if (options.yes) {
         output.Message(question + QStringLiteral(" Yes (--yes)."));
         return true;
     }
-    if (!terminal.inputIsTerminal) {
+    if (!mayAsk) {
         output.Message(question);
-        output.Message(QStringLiteral("Not written: standard input is no terminal to answer on; give --yes to "
-                                      "answer yes."));
+        output.Message(options.ManyDevices()
+                           ? QStringLiteral("Not written: with several devices nothing is asked; give --yes to "
+                                            "answer yes.")
+                           : QStringLiteral("Not written: standard input is no terminal to answer on; give --yes to "
+                                            "answer yes."));
         return false;
     }
     const std::optional<QString> answer = output.Ask(question + QStringLiteral(" [y/N] "));
@@ -51,23 +59,32 @@ bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options
 
 } // namespace
 
-ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutput& output, TransferGuard& guard,
-                  const TerminalSetting& terminal) {
-    if (const std::optional<ExitCode> failed = OpenAndIdentify(options, session, output)) {
-        return *failed;
-    }
+DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& session, CableOutput& output,
+                                   TransferGuard& guard, ProgressDisplay& progress, bool mayAsk) {
+    const auto started = std::chrono::steady_clock::now();
     const Identification found = session.State().ReadIdentification();
+    DeviceRecord record;
+    record.device = options.device;
+    record.model = found.hardwareModel;
+    record.before = found.firmwareName;
+    record.written = options.firmware;
+    const auto ended = [&](ExitCode code) {
+        record.exit = code;
+        record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        record.endedAt = QDateTime::currentDateTimeUtc();
+        return record;
+    };
 
     // The lists the window would offer, and the entry the user picks in them.
     if (!options.model.isEmpty() && !session.Catalogue().ListEscModels().contains(options.model)) {
         output.Message(QStringLiteral("The catalogue lists no ESC model \"%1\"; its models: %2.")
                            .arg(options.model, session.Catalogue().ListEscModels().join(QStringLiteral(", "))));
-        return ExitCode::Usage;
+        return ended(ExitCode::Usage);
     }
     const FirmwareOffer offer = session.Offer(options.model);
     if (options.device == DeviceMode::Esc && offer.model.isEmpty()) {
         output.Message(QStringLiteral("The catalogue lists no model for this ESC: name one with --model."));
-        return ExitCode::Usage;
+        return ended(ExitCode::Usage);
     }
     const int index = offer.IndexOf(options.firmware);
     if (index < 0) {
@@ -75,26 +92,21 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
                            .arg(options.firmware,
                                 offer.model.isEmpty() ? QStringLiteral("the Program Card") : offer.model,
                                 offer.files.isEmpty() ? QStringLiteral("none") : offer.files.join(QStringLiteral(", "))));
-        return ExitCode::Usage;
+        return ended(ExitCode::Usage);
     }
 
     if (const std::optional<DeviceSession::Question> question = session.WriteQuestion();
-        question && !ConfirmedDespiteMismatch(question->text, options, output, terminal)) {
-        return ExitCode::Refused;
+        question && !ConfirmedDespiteMismatch(question->text, options, output, mayAsk)) {
+        return ended(ExitCode::Refused);
     }
 
     const UpdateProtocol protocol = ChooseUpdateProtocol(options.device, found.updateType);
     output.Message(QStringLiteral("Writing %1 into the %2 by %3.")
                        .arg(options.firmware, DeviceName(options.device), ProtocolDescription(protocol)));
 
-    std::unique_ptr<ProgressDisplay> progress;
-    if (terminal.progressOnTerminal) {
-        progress = std::make_unique<ProgressBar>(output, terminal.columns);
-    } else {
-        progress = std::make_unique<PercentLines>(output);
-    }
-    TerminalUpdateView view(output, *progress, guard, ListSelection{index, options.firmware});
-    const ExitCode outcome = OutcomeOf(session.RunUpdate(view));
+    TerminalUpdateView view(output, progress, guard, ListSelection{index, options.firmware});
+    const UpdateResult result = session.RunUpdate(view);
+    const ExitCode outcome = OutcomeOf(result);
     switch (outcome) {
     case ExitCode::Ok:
         output.Result(QStringLiteral("Written: %1").arg(options.firmware));
@@ -114,18 +126,59 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
     }
     // The outcome told, a request to end that came during the transfer ends
     // the program here.
-    guard.LeaveTransfer();
+    view.EndTransfer();
+    if (result.outcome == UpdateOutcome::Abandoned) {
+        // Stopped before the flash was touched: the status is the stop's.
+        return ended(guard.StopRequested().value_or(outcome));
+    }
     if (outcome != ExitCode::Ok) {
-        return outcome;
+        return ended(outcome);
     }
 
     if (!session.AwaitReidentification()) {
         output.Message(QStringLiteral("The %1 did not answer after the write.").arg(DeviceName(options.device)));
-        return ExitCode::NotAnswering;
+        return ended(ExitCode::NotAnswering);
     }
     const Identification now = session.State().ReadIdentification();
+    record.after = now.firmwareName;
     output.Result(QStringLiteral("Running: %1%2")
                       .arg(now.firmwareName,
                            now.firmwareFileName.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(now.firmwareFileName)));
-    return ExitCode::Ok;
+    return ended(ExitCode::Ok);
+}
+
+ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutput& console, TransferGuard& guard,
+                  const TerminalSetting& terminal, WriteLog* log) {
+    const auto logged = [&](DeviceRecord record) {
+        if (log != nullptr) {
+            const std::optional<SSerInfo> cable = session.CablePort();
+            record.port = cable ? cable->path : options.Port();
+            record.usbSerial = cable ? cable->usbSerial : QString();
+            if (!log->Append(record)) {
+                console.Message(QStringLiteral("Could not add this write to the log %1.").arg(options.logFile));
+            }
+        }
+        return record.exit;
+    };
+    if (const std::optional<ExitCode> failed = OpenAndIdentify(options, session, console)) {
+        // A device that is there and does not answer is logged too; a run
+        // that found no cable or no catalogue wrote no device.
+        if (*failed != ExitCode::NotAnswering) {
+            return *failed;
+        }
+        DeviceRecord record;
+        record.device = options.device;
+        record.written = options.firmware;
+        record.exit = *failed;
+        record.endedAt = QDateTime::currentDateTimeUtc();
+        return logged(record);
+    }
+    std::unique_ptr<ProgressDisplay> progress;
+    if (terminal.progressOnTerminal) {
+        progress = std::make_unique<ProgressBar>(console, terminal.columns, terminal.cursorMovesWork);
+    } else {
+        progress = std::make_unique<PercentLines>(console);
+    }
+    CableOutput output(console);
+    return logged(WriteIdentifiedDevice(options, session, output, guard, *progress, terminal.inputIsTerminal));
 }

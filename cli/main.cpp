@@ -7,6 +7,7 @@
 #include "cli/InterruptWatch.h"
 #include "cli/PortChoice.h"
 #include "cli/TransferGuard.h"
+#include "cli/WriteLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ ExitCode ExitCodeOf(StopRequest request) {
 }
 
 ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& interrupts) {
-    const std::unique_ptr<PortSource> ports = MakePortSource(options.port);
+    const std::unique_ptr<PortSource> ports = MakePortSource(options.Port());
     if (options.command == CliCommand::Ports) {
         // Nothing to weigh: a request ends the listing.
         interrupts.Start([](StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(request))); });
@@ -51,6 +52,46 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
         interrupts.Start([](StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(request))); });
         const ExitCode code = options.command == CliCommand::Check ? RunCheck(options, output)
                                                                    : RunDoctor(options, CatalogueFolder(options), output);
+        interrupts.Stop();
+        return code;
+    }
+
+    TerminalSetting terminal;
+    terminal.inputIsTerminal = Console::StandardInputIsTerminal();
+    terminal.progressOnTerminal = Console::StandardErrorIsTerminal();
+    terminal.cursorMovesWork = terminal.progressOnTerminal && Console::CursorMovesWork();
+    terminal.columns = Console::Columns;
+
+    // The log opens before any device is touched: a write it could not record
+    // is not made.
+    WriteLog log;
+    if (!options.logFile.isEmpty()) {
+        if (const QString why = log.Open(options.logFile); !why.isEmpty()) {
+            output.Message(QStringLiteral("The log %1 cannot be written: %2").arg(options.logFile, why));
+            return ExitCode::Usage;
+        }
+    }
+    WriteLog* const logged = options.logFile.isEmpty() ? nullptr : &log;
+
+    if (options.command == CliCommand::Write && options.ManyDevices()) {
+        // Each cable's session is its own; a request stops the writes not yet
+        // begun and waits for the transfers under way.
+        TransferGuard guard(
+            output,
+            [&](ExitCode code) {
+                output.Mute();
+                std::_Exit(ToStatus(code));
+            },
+            TransferGuard::Clock::now, TransferGuard::Ending::AfterCurrentWrites);
+        interrupts.Start([&guard](StopRequest request) {
+            if (request == StopRequest::Interrupt) {
+                guard.OnInterrupt();
+            } else {
+                guard.OnEndRequest(ExitCodeOf(request));
+            }
+        });
+        const std::unique_ptr<PortSource> systemPorts = MakePortSource(QString());
+        const ExitCode code = RunWriteMany(options, *systemPorts, CatalogueFolder(options), output, guard, terminal, logged);
         interrupts.Stop();
         return code;
     }
@@ -72,13 +113,9 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
         }
     });
 
-    TerminalSetting terminal;
-    terminal.inputIsTerminal = Console::StandardInputIsTerminal();
-    terminal.progressOnTerminal = Console::StandardErrorIsTerminal();
-    terminal.columns = Console::Columns();
     const ExitCode code = options.command == CliCommand::Identify
                               ? RunIdentify(options, session, output)
-                              : RunWrite(options, session, output, guard, terminal);
+                              : RunWrite(options, session, output, guard, terminal, logged);
     // The guard and the session go with this scope; no press may reach them.
     interrupts.Stop();
     return code;

@@ -1,5 +1,6 @@
 #include "link/SerialLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -15,6 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
+
+// One byte on the line at 19200 baud, 8N1: ten bit times.
+constexpr auto ByteTime = std::chrono::microseconds(521);
 
 int FdOf(std::intptr_t handle) {
     return static_cast<int>(handle);
@@ -160,6 +164,18 @@ bool SerialLine::Read(std::uint8_t* destination, std::size_t count, std::chrono:
         const ssize_t result = ::read(fd, destination + received, count - received);
         if (result > 0) {
             received += static_cast<std::size_t>(result);
+            // The rest is still on its way at the line's pace: woken for each
+            // byte, a packet's echo would cost three system calls a byte.
+            // Asleep until all but the last can have come (never past the
+            // deadline), the next read takes them in one.
+            if (received + 1 < count) {
+                const auto rest = ByteTime * static_cast<int>(count - received - 1);
+                const auto left = deadline - Clock::now();
+                if (left > Clock::duration::zero()) {
+                    const timespec pause = ToTimespec(std::min<Clock::duration>(rest, left));
+                    nanosleep(&pause, nullptr);
+                }
+            }
             continue;
         }
         if (result == 0) {

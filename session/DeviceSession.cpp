@@ -33,12 +33,15 @@ CatalogueOpenResult DeviceSession::OpenCatalogue() {
     return result;
 }
 
-DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std::chrono::milliseconds limit) {
+DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std::chrono::milliseconds limit,
+                                             const StopCheck& stopped) {
+    // The cycles run on this thread from here: never on two at once.
+    monitor.Stop();
     state.ResetLink(mode, fixMode ? 1 : 0);
     survey.clear();
     const std::vector<SSerInfo> cables = CableEntries(ports);
     if (cables.size() < 2) {
-        return RunMonitorCycles(limit);
+        return RunMonitorCycles(limit, stopped);
     }
 
     // Several ports carry the cable's USB identifiers: the device is looked
@@ -52,7 +55,7 @@ DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std:
         }
         if (answering.size() == 1) {
             ports.Choose(answering.front());
-            return RunMonitorCycles(limit);
+            return RunMonitorCycles(limit, stopped);
         }
         if (std::chrono::steady_clock::now() >= end) {
             const bool anyOpened = std::any_of(survey.begin(), survey.end(), [](const PortReport& report) {
@@ -64,7 +67,7 @@ DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std:
     }
 }
 
-DeviceSession::Found DeviceSession::RunMonitorCycles(std::chrono::milliseconds limit) {
+DeviceSession::Found DeviceSession::RunMonitorCycles(std::chrono::milliseconds limit, const StopCheck& stopped) {
     bool cableFound = false;
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -74,11 +77,33 @@ DeviceSession::Found DeviceSession::RunMonitorCycles(std::chrono::milliseconds l
         if (now == ConnectionState::Device) {
             return Found::Identified;
         }
-        if (std::chrono::steady_clock::now() >= end) {
+        if (std::chrono::steady_clock::now() >= end || (stopped && stopped())) {
             return cableFound ? Found::NotAnswering : Found::NoCable;
         }
         std::this_thread::sleep_for(ConnectionMonitor::PollInterval);
     }
+}
+
+bool DeviceSession::AwaitDeviceGone(const StopCheck& stopped) {
+    monitor.Stop();
+    for (;;) {
+        if (state.connectionState != ConnectionState::Device) {
+            return true;
+        }
+        if (stopped && stopped()) {
+            return false;
+        }
+        std::this_thread::sleep_for(ConnectionMonitor::PollInterval);
+        monitor.RunCycle();
+    }
+}
+
+std::optional<SSerInfo> DeviceSession::CablePort() {
+    const std::vector<SSerInfo> cables = CableEntries(ports);
+    if (cables.empty()) {
+        return std::nullopt;
+    }
+    return cables.front();
 }
 
 bool DeviceSession::AwaitReidentification(std::chrono::milliseconds limit) {

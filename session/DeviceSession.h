@@ -42,6 +42,13 @@ public:
     // a write (a device restarts with its new firmware).
     static constexpr std::chrono::milliseconds IdentifyTimeLimit{3000};
     static constexpr std::chrono::milliseconds ReidentifyTimeLimit{10000};
+    // A limit that never comes: waiting for the next device ends when the
+    // caller says stop.
+    static constexpr std::chrono::milliseconds NoTimeLimit{std::chrono::hours(24 * 365)};
+
+    // Asked between two of the monitor's cycles while a wait below runs: true
+    // ends the wait.
+    using StopCheck = std::function<bool()>;
 
     // programFolder holds the catalogue and the Firmware folder, with a
     // trailing separator. onRefresh is called on the monitor's thread after
@@ -71,7 +78,16 @@ public:
     // passed. With several link cable ports the device is first polled on
     // each (SurveyPorts), again until the limit while it answers on none, and
     // only the port where it answers is used from then on.
-    Found Identify(DeviceMode mode, bool fixMode, std::chrono::milliseconds limit = IdentifyTimeLimit);
+    // A monitor running on its own thread (after a write) is stopped first.
+    Found Identify(DeviceMode mode, bool fixMode, std::chrono::milliseconds limit = IdentifyTimeLimit,
+                   const StopCheck& stopped = {});
+    // After a write: runs the monitor's cycles on this thread until the
+    // device no longer answers (unplugged from the cable) or the cable is
+    // gone; false when stopped first.
+    bool AwaitDeviceGone(const StopCheck& stopped);
+    // The link cable port this session uses, with what the system says of it:
+    // the one chosen among several, else the first the source lists.
+    std::optional<SSerInfo> CablePort();
     // What each port did in the last survey; empty when there was none (one
     // cable port, or the port given with --port).
     const std::vector<PortReport>& Survey() const { return survey; }
@@ -110,7 +126,7 @@ public:
 
 private:
     void Refreshed();
-    Found RunMonitorCycles(std::chrono::milliseconds limit);
+    Found RunMonitorCycles(std::chrono::milliseconds limit, const StopCheck& stopped);
 
     const QString programFolder;
     const std::function<void()> onRefresh;

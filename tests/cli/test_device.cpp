@@ -2,12 +2,16 @@
 // identifies, what it writes (compared byte for byte with the file), what it
 // refuses, its exit codes, and Ctrl-C.
 #include "tests/support/CliRig.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/TerminalModel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -618,6 +622,49 @@ private slots:
         QCOMPARE(shell.exitCode(), 0);
         const auto expected = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
         QVERIFY(link.device.AcceptedPackets() == expected);
+    }
+
+    // ---- Progress on a terminal ----
+
+    // Standard error on a terminal 40 columns wide: every redraw of the bar
+    // fits, so the terminal keeps one progress line rather than filling up
+    // with the pieces of wrapped ones.
+    void progressBarOnANarrowTerminal() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        PseudoTerminal terminal;
+        QVERIFY(terminal.IsReady());
+        QVERIFY(terminal.SetWindowSize(24, 40));
+        const int screen = ::open(terminal.SlavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(screen >= 0);
+        QProcessEnvironment environment = CleanEnvironment();
+        environment.insert("TERM", "xterm");
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.setChildProcessModifier([screen] { ::dup2(screen, STDERR_FILENO); });
+        cli.start(Program(), Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        // Read as it comes: a terminal's buffer is small and the program
+        // would wait on a full one.
+        QByteArray shown;
+        QDeadlineTimer limit(60s);
+        while (!cli.waitForFinished(20) && !limit.hasExpired()) {
+            shown += terminal.ReadAvailable(0);
+        }
+        shown += terminal.ReadAvailable(100);
+        ::close(screen);
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(cli.exitCode() == 0, shown.constData());
+
+        TerminalModel model(40);
+        model.Feed(shown);
+        QCOMPARE(model.UnknownSequences(), QStringList());
+        // The long messages wrap, as they may; no drawing of the bar does.
+        for (const QString& line : model.WrappedLines()) {
+            QVERIFY2(!line.contains(u'%'), qPrintable(line));
+        }
+        const QStringList bars = model.Screen().filter(QRegularExpression("^\\[[#-]+\\] +\\d+%"));
+        QCOMPARE(bars.size(), 1);
+        QVERIFY2(bars.front().contains("] 100%  ") && bars.front().size() < 40, qPrintable(bars.front()));
+        QVERIFY2(model.Screen().contains("ESC Firmware Save complete"), shown.constData());
     }
 };
 

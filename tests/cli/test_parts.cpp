@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -73,6 +74,15 @@ private slots:
         QTest::newRow("check, file after the option")
             << QStringList{"check", "--protocol", "blocks", "/tmp/a b.zvc", "--json"}
             << "check json file=/tmp/a b.zvc protocol=blocks";
+        QTest::newRow("write every cable, logged")
+            << QStringList{"write", "--device", "esc", "--firmware", "F", "--all", "--log", "/tmp/w.jsonl"}
+            << "write esc firmware=F all log=/tmp/w.jsonl";
+        QTest::newRow("write three named cables")
+            << QStringList{"write", "--device=esc", "--firmware=F", "--port", "/dev/a", "--port", "/dev/b", "--port=/dev/c"}
+            << "write esc port=/dev/a,/dev/b,/dev/c firmware=F";
+        QTest::newRow("repeat on one cable, counted")
+            << QStringList{"write", "--device", "card", "--firmware", "F", "--port", "/dev/a", "--repeat", "--count", "12"}
+            << "write card port=/dev/a firmware=F repeat count=12";
     }
 
     void commandLinesThatRun() {
@@ -86,7 +96,7 @@ private slots:
             shown << (options.device == DeviceMode::Esc ? "esc" : "card");
         }
         if (options.fixMode) shown << "fix";
-        if (!options.port.isEmpty()) shown << "port=" + options.port;
+        if (!options.ports.isEmpty()) shown << "port=" + options.ports.join(u',');
         if (options.json) shown << "json";
         if (!options.catalogueDir.isEmpty()) shown << "catalogue=" + options.catalogueDir;
         if (!options.firmware.isEmpty()) shown << "firmware=" + options.firmware;
@@ -94,6 +104,10 @@ private slots:
         if (options.yes) shown << "yes";
         if (!options.file.isEmpty()) shown << "file=" + options.file;
         if (!options.protocol.isEmpty()) shown << "protocol=" + options.protocol;
+        if (options.all) shown << "all";
+        if (options.repeat) shown << "repeat";
+        if (options.count) shown << QStringLiteral("count=%1").arg(*options.count);
+        if (!options.logFile.isEmpty()) shown << "log=" + options.logFile;
         QCOMPARE(shown.join(' '), expected);
     }
 
@@ -126,6 +140,49 @@ private slots:
                                                << "--fix-mode is an ESC poll";
         QTest::newRow("model for the card")
             << QStringList{"write", "--device", "card", "--firmware", "C", "--model", "M"} << "--model chooses";
+        const QStringList write{"write", "--device", "esc", "--firmware", "F"};
+        QTest::newRow("--all and --port") << write + QStringList{"--all", "--port", "/dev/a"} << "--port names the cables";
+        QTest::newRow("--repeat without a cable") << write + QStringList{"--repeat"} << "--repeat needs the cable";
+        QTest::newRow("--count without --repeat") << write + QStringList{"--all", "--count", "3"}
+                                                  << "--count counts the devices of --repeat";
+        QTest::newRow("--count 0") << write + QStringList{"--all", "--repeat", "--count", "0"} << "1 or more, not \"0\"";
+        QTest::newRow("--count not a number") << write + QStringList{"--all", "--repeat", "--count", "x"}
+                                              << "1 or more, not \"x\"";
+        QTest::newRow("one port twice") << write + QStringList{"--port", "/dev/a", "--port", "/dev/a"}
+                                        << "--port /dev/a is given twice";
+        QTest::newRow("identify, two ports") << QStringList{"identify", "--device", "esc", "--port", "/dev/a", "--port", "/dev/b"}
+                                             << "identify takes one --port";
+        QTest::newRow("--all is write's") << QStringList{"identify", "--device", "esc", "--all"}
+                                          << "identify takes no option --all";
+    }
+
+    // The one status of a run over many devices: the most urgent of theirs,
+    // whatever the order they ended in.
+    void mostUrgentStatus_data() {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("all written") << QList<int>{0, 0, 0} << 0;
+        QTest::newRow("none") << QList<int>{} << 0;
+        QTest::newRow("half-written beats everything") << QList<int>{130, 4, 6, 5, 0} << 6;
+        QTest::newRow("a stop beats a silent device") << QList<int>{4, 143, 0} << 143;
+        QTest::newRow("not answering beats refused") << QList<int>{5, 4, 2} << 4;
+        QTest::newRow("refused beats usage") << QList<int>{2, 5} << 5;
+        QTest::newRow("usage beats no cable") << QList<int>{3, 2, 1} << 2;
+        QTest::newRow("no cable beats failure") << QList<int>{1, 3, 0} << 3;
+        QTest::newRow("failure beats written") << QList<int>{0, 1} << 1;
+    }
+
+    void mostUrgentStatus() {
+        QFETCH(QList<int>, codes);
+        QFETCH(int, expected);
+        for (int turn = 0; turn < 2; ++turn) {
+            ExitCode status = ExitCode::Ok;
+            for (const int code : codes) {
+                status = MostUrgent(status, static_cast<ExitCode>(code));
+            }
+            QCOMPARE(ToStatus(status), expected);
+            std::reverse(codes.begin(), codes.end());
+        }
     }
 
     void commandLinesThatAreRefused() {
@@ -193,8 +250,8 @@ private slots:
             << 2047u << 8192u << 75 << 80 << "[#########-------------------------------]  24%  2047/8192 bytes  1:15 left";
         QTest::newRow("done") << 8192u << 8192u << 0 << 80
                               << "[########################################] 100%  8192/8192 bytes  0:00 left";
-        QTest::newRow("narrow terminal keeps a short bar")
-            << 50u << 100u << 3 << 30 << "[#####-----]  50%  50/100 bytes  0:03 left";
+        QTest::newRow("narrow terminal: the time and the counts give way")
+            << 50u << 100u << 3 << 30 << "[###########-----------]  50%";
     }
 
     void progressBarLine() {
@@ -205,7 +262,7 @@ private slots:
         QFETCH(QString, line);
         const auto left = secondsLeft < 0 ? std::nullopt : std::optional(std::chrono::seconds(secondsLeft));
         QCOMPARE(ProgressBar::FormatLine(sent, total, left, columns), line);
-        QVERIFY(line.size() <= std::max(columns, 50));
+        QVERIFY(line.size() < columns);
     }
 
     // The pace is measured from the first acknowledged packet on, so the
@@ -268,6 +325,59 @@ private slots:
         const QString said = captured.Messages();
         QCOMPARE(said.count("Press Ctrl-C again within 3 s"), warnings);
         QCOMPARE(said.contains("the device is half-written and needs a new write"), ends);
+    }
+
+    // Writing several devices, a press or a request stops the writes not yet
+    // begun and lets the transfers under way finish: the program is never
+    // ended by it, except by a second press within 3 s during transfers.
+    void severalDevicesStopAfterTheCurrentWrites_data() {
+        QTest::addColumn<int>("transfers");    // under way when the requests come
+        QTest::addColumn<QList<int>>("pressesAtMs"); // -1: SIGTERM instead of a press
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("stopCode");
+        QTest::newRow("press, nothing under way") << 0 << QList<int>{0} << false << 130;
+        QTest::newRow("two presses, nothing under way") << 0 << QList<int>{0, 100} << false << 130;
+        QTest::newRow("press during two transfers") << 2 << QList<int>{0} << false << 130;
+        QTest::newRow("second press within 3 s") << 2 << QList<int>{0, 3000} << true << 130;
+        QTest::newRow("second press too late") << 2 << QList<int>{0, 3100} << false << 130;
+        QTest::newRow("SIGTERM during a transfer") << 1 << QList<int>{-1} << false << 143;
+        QTest::newRow("SIGTERM, then a press") << 1 << QList<int>{-1, 0} << false << 143;
+    }
+
+    void severalDevicesStopAfterTheCurrentWrites() {
+        QFETCH(int, transfers);
+        QFETCH(QList<int>, pressesAtMs);
+        QFETCH(bool, ends);
+        QFETCH(int, stopCode);
+        CapturedOutput captured;
+        std::vector<ExitCode> ended;
+        int stops = 0;
+        TransferGuard::Clock::time_point clock{};
+        TransferGuard guard(
+            captured.output, [&](ExitCode code) { ended.push_back(code); }, [&] { return clock; },
+            TransferGuard::Ending::AfterCurrentWrites, [&] { ++stops; });
+        for (int at = 0; at < transfers; ++at) {
+            QVERIFY(guard.EnterTransfer());
+        }
+        QCOMPARE(guard.StopRequested(), std::nullopt);
+        for (const int at : pressesAtMs) {
+            if (at < 0) {
+                guard.OnEndRequest(ExitCode::Terminated);
+                continue;
+            }
+            clock = TransferGuard::Clock::time_point{} + std::chrono::milliseconds(at);
+            guard.OnInterrupt();
+        }
+        QCOMPARE(ended, ends ? std::vector<ExitCode>{ExitCode::HalfWritten} : std::vector<ExitCode>{});
+        QCOMPARE(stops, 1);
+        QCOMPARE(guard.StopRequested(), std::optional(static_cast<ExitCode>(stopCode)));
+        // No write starts its transfer once stopped; those under way end.
+        QVERIFY(!guard.EnterTransfer());
+        guard.LeaveTransfer();
+        for (int at = 0; at < transfers; ++at) {
+            guard.LeaveTransfer();
+        }
+        QCOMPARE(ended.size(), std::size_t(ends ? 1 : 0));
     }
 
     // A request from the system (SIGTERM, SIGHUP) ends the program at once

@@ -2,6 +2,7 @@
 
 #include "tools/devicesim/DemoDevices.h"
 #include "tools/devicesim/DeviceSimulator.h"
+#include "tools/devicesim/FakeSystemRoot.h"
 #include "tools/devicesim/SimulatedDevice.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +25,10 @@ inline QString Program() { return QStringLiteral(ZUDA_CLI); }
 // The folder the build puts the program, the demo catalogue and its
 // firmware files in.
 inline QString RuntimeDirectory() { return QStringLiteral(ZUDA_RUNTIME_DIR); }
+
+// A fake /sys and /dev with one link cable per simulator; the program reads
+// it through ZUDA_SYSTEM_ROOT. The benchmarks use it too.
+using devicesim::FakeSystemRootWithCables;
 
 // The demo catalogue's devices, by their identification bytes.
 using DeviceBytes = devicesim::SimulatedDevice::Identification;
@@ -70,7 +74,9 @@ public:
 
     Finished Wait(int limitMs = 60000) {
         Finished finished;
-        finished.ended = process.waitForFinished(limitMs) && process.exitStatus() == QProcess::NormalExit;
+        // A test that ran the event loop meanwhile may have seen it end already.
+        const bool done = process.state() == QProcess::NotRunning || process.waitForFinished(limitMs);
+        finished.ended = done && process.exitStatus() == QProcess::NormalExit;
         finished.exitCode = process.exitCode();
         finished.out = QString::fromUtf8(process.readAllStandardOutput());
         finished.err = QString::fromUtf8(process.readAllStandardError());
@@ -135,59 +141,5 @@ inline std::vector<std::vector<std::uint8_t>> ExpectedPackets(const QByteArray& 
     }
     return packets;
 }
-
-} // namespace cli_rig
-
-namespace cli_rig {
-
-// A system root whose sys/ and dev/ show one link cable port (USB 10c4:ea60)
-// per given terminal, as ttyUSB0, ttyUSB1, ... in that order, each on a USB
-// device of its own; with plainPort also a serial port of the board, ttyS0.
-class FakeSystemRootWithCables {
-public:
-    explicit FakeSystemRootWithCables(const QStringList& terminals, bool plainPort = false) {
-        namespace fs = std::filesystem;
-        const fs::path root = folder.path().toStdString();
-        fs::create_directories(root / "sys/class/tty");
-        fs::create_directories(root / "dev");
-        if (plainPort) {
-            const fs::path plainTty = root / "sys/devices/platform/serial8250/tty/ttyS0";
-            fs::create_directories(plainTty);
-            fs::create_directory_symlink("../../../serial8250", plainTty / "device");
-            fs::create_directory_symlink("../../devices/platform/serial8250/tty/ttyS0",
-                                         root / "sys/class/tty/ttyS0");
-        }
-        for (qsizetype at = 0; at < terminals.size(); ++at) {
-            const std::string number = std::to_string(at);
-            const std::string tty = "ttyUSB" + number;
-            const std::string usb = "1-" + std::to_string(at + 1);
-            const fs::path usbDevice = root / "sys/devices/pci0000:00/usb1" / usb;
-            const fs::path ttyFolder = usbDevice / (usb + ":1.0") / tty / "tty" / tty;
-            fs::create_directories(ttyFolder);
-            Write(usbDevice / "idVendor", "10c4\n");
-            Write(usbDevice / "idProduct", "ea60\n");
-            fs::create_directory_symlink("../../../" + tty, ttyFolder / "device");
-            fs::create_directory_symlink("../../devices/pci0000:00/usb1/" + usb + "/" + usb + ":1.0/" + tty + "/tty/" + tty,
-                                         root / "sys/class/tty" / tty);
-            fs::create_symlink(terminals[at].toStdString(), root / "dev" / tty);
-        }
-    }
-    // The port name the program reports for the n-th cable.
-    QString Port(int at) const { return folder.path() + QStringLiteral("/dev/ttyUSB%1").arg(at); }
-    QString Path() const { return folder.path(); }
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment environment = CleanEnvironment();
-        environment.insert(QStringLiteral("ZUDA_SYSTEM_ROOT"), folder.path());
-        return environment;
-    }
-
-private:
-    static void Write(const std::filesystem::path& path, const char* text) {
-        QFile file(QString::fromStdString(path.string()));
-        file.open(QIODevice::WriteOnly);
-        file.write(text);
-    }
-    QTemporaryDir folder;
-};
 
 } // namespace cli_rig

@@ -3,11 +3,13 @@
 // A pseudo-terminal of the test's own, whose slave stands in for a cable's
 // port, and a way to leave a terminal badly set up before the port opens it.
 
+#include <QByteArray>
 #include <QString>
 
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -50,6 +52,31 @@ public:
         }
         char byte = 0;
         return ::read(masterFd, &byte, 1) == 1;
+    }
+
+    // The window size a program on the slave side reads (TIOCGWINSZ), as a
+    // terminal window sets it when the user resizes it.
+    bool SetWindowSize(unsigned short rows, unsigned short columns) const {
+        winsize size{};
+        size.ws_row = rows;
+        size.ws_col = columns;
+        return ::ioctl(masterFd, TIOCSWINSZ, &size) == 0;
+    }
+
+    // All that was written on the slave side and arrives before a pause of
+    // pauseMs.
+    QByteArray ReadAvailable(int pauseMs) const {
+        QByteArray bytes;
+        pollfd waiter{masterFd, POLLIN, 0};
+        while (poll(&waiter, 1, pauseMs) == 1 && (waiter.revents & POLLIN) != 0) {
+            char chunk[4096];
+            const ssize_t got = ::read(masterFd, chunk, sizeof chunk);
+            if (got <= 0) {
+                break;
+            }
+            bytes.append(chunk, static_cast<qsizetype>(got));
+        }
+        return bytes;
     }
 
 private:

@@ -1,0 +1,248 @@
+#include "cli/CableOutput.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/PortChoice.h"
+#include "cli/ProgressBoard.h"
+#include "cli/ProgressDisplay.h"
+#include "cli/TransferGuard.h"
+#include "cli/WriteLog.h"
+#include "device/PortRefusal.h"
+#include "session/DeviceSession.h"
+#include "session/PortSurvey.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What the run's devices came to, counted as they end, from every cable's
+// thread; and how many more devices --count allows.
+class RunTally {
+public:
+    explicit RunTally(std::optional<int> count) : left(count) {}
+
+    // The right to write one more device; false once --count devices have
+    // been taken.
+    bool TakeDevice() {
+        std::lock_guard guard(lock);
+        if (left) {
+            if (*left == 0) {
+                return false;
+            }
+            --*left;
+        }
+        return true;
+    }
+    // Whether --count devices have been taken: waiting for another is over.
+    bool CountReached() const {
+        std::lock_guard guard(lock);
+        return left && *left == 0;
+    }
+    void Add(ExitCode code) {
+        std::lock_guard guard(lock);
+        status = MostUrgent(status, code);
+        ++devices;
+        switch (code) {
+        case ExitCode::Ok:
+            ++written;
+            break;
+        case ExitCode::HalfWritten:
+            ++failed;
+            break;
+        case ExitCode::NotAnswering:
+        case ExitCode::NoCable:
+            ++notAnswering;
+            break;
+        default:
+            ++refused;
+            break;
+        }
+    }
+    ExitCode Status() const {
+        std::lock_guard guard(lock);
+        return status;
+    }
+    QString Summary() const {
+        std::lock_guard guard(lock);
+        return QStringLiteral("Devices: %1 written, %2 refused, %3 failed, %4 not answering.")
+            .arg(written)
+            .arg(refused)
+            .arg(failed)
+            .arg(notAnswering);
+    }
+
+private:
+    mutable std::mutex lock;
+    std::optional<int> left;
+    ExitCode status = ExitCode::Ok;
+    int devices = 0;
+    int written = 0;
+    int refused = 0;
+    int failed = 0;
+    int notAnswering = 0;
+};
+
+// The cables to write: those named with --port, with what the system says
+// of each it lists, else every link cable the system lists.
+std::vector<SSerInfo> CablesToWrite(const CliOptions& options, PortSource& systemPorts) {
+    if (options.ports.isEmpty()) {
+        return CableEntries(systemPorts);
+    }
+    std::vector<SSerInfo> listed;
+    systemPorts.EnumeratePorts(listed);
+    std::vector<SSerInfo> cables;
+    for (const QString& path : options.ports) {
+        SSerInfo cable;
+        cable.path = path;
+        for (const SSerInfo& entry : listed) {
+            if (entry.path == path) {
+                cable = entry;
+            }
+        }
+        cables.push_back(cable);
+    }
+    return cables;
+}
+
+// The name a cable's lines start with: its port without the device folder
+// ("ttyUSB0", "pts/4", "COM3").
+QString CableLabel(const SSerInfo& cable) {
+    const qsizetype devices = cable.path.lastIndexOf(QStringLiteral("/dev/"));
+    return devices >= 0 ? cable.path.mid(devices + 5) : QFileInfo(cable.path).fileName();
+}
+
+// Everything one cable's thread needs, shared by all.
+struct RunShared {
+    const CliOptions& options;
+    const QString& catalogueFolder;
+    ConsoleOutput& console;
+    TransferGuard& guard;
+    WriteLog* log;
+    RunTally& tally;
+    ProgressRows& rows;
+};
+
+void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRecord record) {
+    record.port = cable.path;
+    record.usbSerial = cable.usbSerial;
+    run.tally.Add(record.exit);
+    if (run.log != nullptr && !run.log->Append(record)) {
+        output.Message(QStringLiteral("Could not add this device to the log %1.").arg(run.options.logFile));
+    }
+}
+
+// One cable, on a thread of its own: identify, write, and with --repeat wait
+// for the device to go and the next to come, until stopped or counted out.
+void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
+    const CliOptions& options = run.options;
+    GivenPortSource source(cable);
+    DeviceSession session(source, run.catalogueFolder);
+    CableOutput output(run.console, CableLabel(cable));
+    if (const CatalogueOpenResult opened = session.OpenCatalogue(); opened != CatalogueOpenResult::Opened) {
+        output.Message(CatalogueOpenErrorText(opened));
+        run.tally.Add(ExitCode::Failure);
+        return;
+    }
+    const auto stopped = [&run] { return run.guard.StopRequested().has_value() || run.tally.CountReached(); };
+    const std::unique_ptr<ProgressDisplay> progress = run.rows.RowDisplay(row);
+    const QString device = DeviceName(options.device);
+    int written = 0;
+
+    for (bool first = true;; first = false) {
+        run.rows.SetState(row, first ? QStringLiteral("looking for the %1").arg(device)
+                                     : QStringLiteral("waiting for the next %1 (%2 written)").arg(device).arg(written));
+        const DeviceSession::Found found =
+            session.Identify(options.device, options.fixMode,
+                             options.repeat ? DeviceSession::NoTimeLimit : DeviceSession::IdentifyTimeLimit, stopped);
+        if (found != DeviceSession::Found::Identified) {
+            if (stopped()) {
+                return;
+            }
+            DeviceRecord record;
+            record.device = options.device;
+            record.written = options.firmware;
+            record.endedAt = QDateTime::currentDateTimeUtc();
+            if (found == DeviceSession::Found::NoCable) {
+                const LinkError why = session.State().LastLinkError();
+                output.Message(why.IsError() ? QStringLiteral("Not written: %1.").arg(PortRefusalText(cable.path, why))
+                                             : QStringLiteral("Not written: the port %1 is gone.").arg(cable.path));
+                record.exit = ExitCode::NoCable;
+            } else {
+                output.Message(QStringLiteral("The link cable is there, but the %1 does not answer.").arg(device));
+                record.exit = ExitCode::NotAnswering;
+            }
+            Record(run, output, cable, record);
+            return;
+        }
+        if (!run.tally.TakeDevice()) {
+            return;
+        }
+        const Identification identified = session.State().ReadIdentification();
+        const QString running = QStringLiteral("%1, running %2")
+                                  .arg(identified.hardwareModel.isEmpty() ? QStringLiteral("a model the catalogue does not list")
+                                                                          : identified.hardwareModel,
+                                       identified.firmwareName);
+        output.Message(QStringLiteral("Found %1.").arg(running));
+        run.rows.SetState(row, running);
+        const DeviceRecord record = WriteIdentifiedDevice(options, session, output, run.guard, *progress, false);
+        written += record.exit == ExitCode::Ok ? 1 : 0;
+        run.rows.SetState(row, QStringLiteral("%1: %2").arg(OutcomeName(record.exit), record.after.isEmpty() ? running : record.after));
+        Record(run, output, cable, record);
+        if (!options.repeat || stopped()) {
+            return;
+        }
+        output.Message(QStringLiteral("Done with this %1: unplug it and plug in the next.").arg(device));
+        run.rows.SetState(row, QStringLiteral("unplug this %1 (%2 written)").arg(device).arg(written));
+        if (!session.AwaitDeviceGone(stopped)) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const QString& catalogueFolder,
+                      ConsoleOutput& console, TransferGuard& guard, const TerminalSetting& terminal, WriteLog* log) {
+    const std::vector<SSerInfo> cables = CablesToWrite(options, systemPorts);
+    if (cables.empty()) {
+        console.Message(QStringLiteral("No link cable found."));
+        return ExitCode::NoCable;
+    }
+    QStringList names;
+    for (const SSerInfo& cable : cables) {
+        names << cable.path;
+    }
+    console.Message(QStringLiteral("Writing %1 behind %2 %3: %4.")
+                        .arg(options.firmware)
+                        .arg(cables.size())
+                        .arg(cables.size() == 1 ? QStringLiteral("cable") : QStringLiteral("cables"))
+                        .arg(names.join(QStringLiteral(", "))));
+
+    RunTally tally(options.count);
+    // One line per cable at the bottom of a terminal, else labelled lines.
+    const std::unique_ptr<ProgressRows> rows = MakeProgressRows(console, terminal.cursorMovesWork, terminal.columns);
+    RunShared run{options, catalogueFolder, console, guard, log, tally, *rows};
+    std::vector<std::thread> threads;
+    threads.reserve(cables.size());
+    for (const SSerInfo& cable : cables) {
+        const int row = rows->AddRow(CableLabel(cable));
+        threads.emplace_back([&run, &cable, row] { WriteBehindCable(run, cable, row); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    rows->Close();
+
+    console.Result(tally.Summary());
+    ExitCode status = tally.Status();
+    if (const std::optional<ExitCode> stop = guard.StopRequested()) {
+        console.Message(QStringLiteral("Stopped on request."));
+        status = MostUrgent(status, *stop);
+    }
+    return status;
+}
