@@ -188,7 +188,7 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
                                                                           : identified.hardwareModel,
                                        identified.firmwareName);
         output.Message(QStringLiteral("Found %1.").arg(running));
-        run.rows.SetState(row, running);
+        run.rows.SetState(row, QStringLiteral("identified"));
         const DeviceRecord record = WriteIdentifiedDevice(options, session, output, run.guard, *progress, false);
         written += record.exit == ExitCode::Ok ? 1 : 0;
         run.rows.SetState(row, QStringLiteral("%1: %2").arg(OutcomeName(record.exit), record.after.isEmpty() ? running : record.after));
