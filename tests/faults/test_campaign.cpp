@@ -155,9 +155,12 @@ void FollowingUpdateSucceeds(FaultRig& rig) {
 }
 
 void ExpectNoThreadLeft(int before) {
+    // Generous: under ThreadSanitizer on a busy machine a thread that has
+    // been told to end can take seconds to be gone; one that never ends
+    // still fails.
     QTRY_VERIFY2_WITH_TIMEOUT(ThreadCount() <= before,
                               qPrintable(QStringLiteral("%1 threads, %2 before").arg(ThreadCount()).arg(before)),
-                              3000);
+                              10000);
 }
 
 void AddTransferRows(Protocol protocol) {
