@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 #include <memory>
 #include <mutex>
@@ -46,22 +47,7 @@ public:
     void Add(ExitCode code) {
         std::lock_guard guard(lock);
         status = MostUrgent(status, code);
-        ++devices;
-        switch (code) {
-        case ExitCode::Ok:
-            ++written;
-            break;
-        case ExitCode::HalfWritten:
-            ++failed;
-            break;
-        case ExitCode::NotAnswering:
-        case ExitCode::NoCable:
-            ++notAnswering;
-            break;
-        default:
-            ++refused;
-            break;
-        }
+        ++outcomes[OutcomeName(code)];
     }
     ExitCode Status() const {
         std::lock_guard guard(lock);
@@ -70,21 +56,18 @@ public:
     QString Summary() const {
         std::lock_guard guard(lock);
         return QStringLiteral("Devices: %1 written, %2 refused, %3 failed, %4 not answering.")
-            .arg(written)
-            .arg(refused)
-            .arg(failed)
-            .arg(notAnswering);
+            .arg(outcomes.value(QStringLiteral("written")))
+            .arg(outcomes.value(QStringLiteral("refused")))
+            .arg(outcomes.value(QStringLiteral("failed")))
+            .arg(outcomes.value(QStringLiteral("not-answering")));
     }
 
 private:
     mutable std::mutex lock;
     std::optional<int> left;
     ExitCode status = ExitCode::Ok;
-    int devices = 0;
-    int written = 0;
-    int refused = 0;
-    int failed = 0;
-    int notAnswering = 0;
+    // Devices by the log's outcome names, so the summary counts as the log does.
+    QHash<QString, int> outcomes;
 };
 
 // The cables to write: those named with --port, with what the system says
