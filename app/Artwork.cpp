@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -18,12 +20,13 @@ const QColor FieldBorder(150, 150, 150);
 const QColor CaptionText(232, 235, 240);
 const QColor Yellow(255, 242, 0);
 
-// A transparent canvas of a logical size with the pixels of the ratio.
-QPixmap Canvas(QSize logicalSize, qreal devicePixelRatio) {
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+// A transparent canvas of a logical size with the pixels of the ratio: an
+// image, as images, unlike pixmaps, may be painted on any thread.
+QImage Canvas(QSize logicalSize, qreal devicePixelRatio) {
+    QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 QLinearGradient Vertical(const QRectF& area, const QColor& top, const QColor& bottom) {
@@ -47,10 +50,10 @@ void GlossyBox(QPainter& painter, const QRectF& area, qreal radius, const QColor
     painter.drawPath(shape);
 }
 
-QPixmap Indicator(bool active, qreal ratio) {
+QImage Indicator(bool active, qreal ratio) {
     const QSize size = PlaceOf(ControlId::EscIndicator).size();
-    QPixmap pixmap = Canvas(size, ratio);
-    QPainter painter(&pixmap);
+    QImage image = Canvas(size, ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
     if (active) {
@@ -58,13 +61,13 @@ QPixmap Indicator(bool active, qreal ratio) {
     } else {
         GlossyBox(painter, area, 9, QColor(108, 113, 121), QColor(58, 62, 68), 34, Rim, 2);
     }
-    return pixmap;
+    return image;
 }
 
-QPixmap Button(const QString& word, bool over, qreal ratio) {
+QImage Button(const QString& word, bool over, qreal ratio) {
     const QSize size = PlaceOf(ControlId::ProgramCardSaveButton).size();
-    QPixmap pixmap = Canvas(size, ratio);
-    QPainter painter(&pixmap);
+    QImage image = Canvas(size, ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.75, 0.75, -0.75, -0.75);
     if (over) {
@@ -78,7 +81,7 @@ QPixmap Button(const QString& word, bool over, qreal ratio) {
     painter.drawText(textArea.translated(0, 1), Qt::AlignCenter, word);
     painter.setPen(Qt::white);
     painter.drawText(textArea, Qt::AlignCenter, word);
-    return pixmap;
+    return image;
 }
 
 void WhiteBox(QPainter& painter, const QRect& area, qreal radius) {
@@ -146,9 +149,9 @@ void Logo(QPainter& painter) {
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
-QPixmap Background(qreal ratio) {
-    QPixmap pixmap = Canvas(ClientSize, ratio);
-    QPainter painter(&pixmap);
+QImage Background(qreal ratio) {
+    QImage image = Canvas(ClientSize, ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect whole(QPoint(0, 0), ClientSize);
     painter.fillRect(whole, Vertical(whole, QColor(32, 40, 50), QColor(10, 13, 17)));
@@ -182,12 +185,12 @@ QPixmap Background(qreal ratio) {
 
     WhiteBox(painter, StatusPanel(), 6);
     Logo(painter);
-    return pixmap;
+    return image;
 }
 
 } // namespace
 
-QPixmap Artwork::Picture(PictureId pictureId, qreal devicePixelRatio) {
+QImage Artwork::PictureImage(PictureId pictureId, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     switch (pictureId) {
     case PictureId::Background:
@@ -259,7 +262,48 @@ QIcon Artwork::AppIcon() {
     return icon;
 }
 
+QPixmap Artwork::Picture(PictureId pictureId, qreal devicePixelRatio) {
+    return QPixmap::fromImage(PictureImage(pictureId, devicePixelRatio));
+}
+
+Artwork::PictureCache::~PictureCache() {
+    if (drawingAhead.valid()) {
+        drawingAhead.wait();
+    }
+}
+
+void Artwork::PictureCache::DrawAhead(std::vector<PictureId> pictureIds, qreal devicePixelRatio) {
+    if (drawingAhead.valid()) {
+        return;
+    }
+    try {
+        drawingAhead = std::async(std::launch::async, [pictureIds, devicePixelRatio] {
+            DrawnAhead batch{devicePixelRatio, {}};
+            for (PictureId pictureId : pictureIds) {
+                batch.images.emplace(pictureId, PictureImage(pictureId, devicePixelRatio));
+            }
+            return batch;
+        });
+        idsDrawnAhead = std::move(pictureIds);
+    } catch (const std::system_error&) {
+        // No thread to be had: each picture is drawn when it is asked for.
+    }
+}
+
 QPixmap Artwork::PictureCache::Get(PictureId pictureId, qreal devicePixelRatio) {
+    // Only a picture of the batch waits for it; the others are drawn here.
+    if (drawingAhead.valid() &&
+        std::find(idsDrawnAhead.begin(), idsDrawnAhead.end(), pictureId) != idsDrawnAhead.end()) {
+        idsDrawnAhead.clear();
+        DrawnAhead batch = drawingAhead.get();
+        if (!qFuzzyCompare(ratio, batch.ratio)) {
+            drawn.clear();
+            ratio = batch.ratio;
+        }
+        for (auto& [id, image] : batch.images) {
+            drawn.emplace(id, QPixmap::fromImage(std::move(image)));
+        }
+    }
     if (!qFuzzyCompare(ratio, devicePixelRatio)) {
         drawn.clear();
         ratio = devicePixelRatio;

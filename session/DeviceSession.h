@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -61,6 +62,11 @@ public:
 
     // The catalogue. The key cache spares later starts the key's derivation.
     void UseKeyCache(CatalogueKeyCache cache) { catalogue.UseKeyCache(std::move(cache)); }
+    // Opening the catalogue (at a first start, deriving its key) is long
+    // enough to be worth doing while the window is built: this starts it on a
+    // thread of its own, and OpenCatalogue waits for it and gives its result.
+    void BeginOpeningCatalogue();
+    // Opens the catalogue now, or takes the result of the opening begun.
     CatalogueOpenResult OpenCatalogue();
     const QString& CatalogueVersion() const { return catalogueVersion; }
     const QString& ProgramFolder() const { return programFolder; }
@@ -125,6 +131,7 @@ public:
     ConnectionMonitor& Monitor() { return monitor; }
 
 private:
+    CatalogueOpenResult OpenCatalogueNow();
     void Refreshed();
     Found RunMonitorCycles(std::chrono::milliseconds limit, const StopCheck& stopped);
 
@@ -136,6 +143,7 @@ private:
     std::vector<PortReport> survey;
     LinkState state;
     ProductCatalogue catalogue;
+    std::future<CatalogueOpenResult> catalogueOpening;
     ConnectionMonitor monitor;
     // After the monitor: it is ended first, as it resumes the monitor.
     UpdateWorker worker;
