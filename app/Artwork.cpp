@@ -2,6 +2,7 @@
 
 #include "app/WindowLook.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -254,13 +255,39 @@ QPixmap Artwork::Icon(int pixelSize) {
     return pixmap;
 }
 
-QIcon Artwork::AppIcon() {
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
-        icon.addPixmap(Icon(size));
+namespace {
+
+// Icon 128 as a scalable icon, like a vector image: no fixed sizes, each size
+// drawn exactly the first time it is asked for and kept. A window system asks
+// for the few sizes it shows (two on one, four on another); drawing a fixed
+// set of nine up to 256 pixels ahead cost the start more than anything else
+// the window draws but its background.
+class DrawnIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        const auto found = drawn.find(side);
+        return found != drawn.end() ? found->second : drawn.emplace(side, Artwork::Icon(side)).first->second;
     }
-    return icon;
-}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+private:
+    std::map<int, QPixmap> drawn;
+};
+
+} // namespace
+
+QIcon Artwork::AppIcon() { return QIcon(new DrawnIconEngine); }
 
 QPixmap Artwork::Picture(PictureId pictureId, qreal devicePixelRatio) {
     return QPixmap::fromImage(PictureImage(pictureId, devicePixelRatio));

@@ -25,7 +25,8 @@ QImage PictureImage(PictureId pictureId, qreal devicePixelRatio = 1.0);
 // Icon 128, drawn for a square of pixelSize pixels.
 QPixmap Icon(int pixelSize);
 
-// Icon 128 at the usual icon sizes, for the window and the About box.
+// Icon 128 for the window and the About box: scalable, each size drawn when
+// it is first asked for.
 QIcon AppIcon();
 
 // The window's pictures at one device pixel ratio, each drawn the first time

@@ -132,6 +132,35 @@ private slots:
         QCOMPARE(QString::fromLatin1(absent.message->text), QStringLiteral("Program Card Connection Error!"));
     }
 
+    // The catalogue opened on a thread of its own while the caller goes on
+    // gives what opening it in place gives, read version included, for a
+    // catalogue that opens and one that is missing; an opening never taken
+    // ends with the session.
+    void catalogueOpenedAheadGivesTheSameResult() {
+        FixedPortSource none;
+        {
+            DeviceSession inPlace(none, DemoFolder());
+            QCOMPARE(inPlace.OpenCatalogue(), CatalogueOpenResult::Opened);
+            DeviceSession ahead(none, DemoFolder());
+            ahead.BeginOpeningCatalogue();
+            ahead.BeginOpeningCatalogue();
+            QCOMPARE(ahead.OpenCatalogue(), CatalogueOpenResult::Opened);
+            QVERIFY(!ahead.CatalogueVersion().isEmpty());
+            QCOMPARE(ahead.CatalogueVersion(), inPlace.CatalogueVersion());
+            QCOMPARE(ahead.Catalogue().ListEscModels(), inPlace.Catalogue().ListEscModels());
+        }
+        {
+            DeviceSession missing(none, QStringLiteral("/nonexistent-folder/"));
+            missing.BeginOpeningCatalogue();
+            QCOMPARE(missing.OpenCatalogue(), CatalogueOpenResult::FileMissing);
+            QVERIFY(!missing.Catalogue().IsOpen());
+        }
+        {
+            DeviceSession neverTaken(none, DemoFolder());
+            neverTaken.BeginOpeningCatalogue();
+        }
+    }
+
     // The start-up texts are written in one place for both front ends.
     void startUpErrorTexts() {
         QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::Opened), QString());
