@@ -510,6 +510,7 @@ private slots:
         {
             Artwork::PictureCache pictures;
             pictures.DrawAhead({PictureId::Background}, 1.0);
+            QCOMPARE(pictures.Get(PictureId::EscActive, 2.0).devicePixelRatio(), 2.0);
             const QPixmap doubled = pictures.Get(PictureId::Background, 2.0);
             QCOMPARE(doubled.devicePixelRatio(), 2.0);
             QCOMPARE(doubled.toImage(), Artwork::Picture(PictureId::Background, 2.0).toImage());
