@@ -265,6 +265,11 @@ PictureId CZelvonarRirovaTARVOUSBLinkDlg::ShownPicture(ControlId indicatorId) co
 
 void CZelvonarRirovaTARVOUSBLinkDlg::RunCommand(CommandId commandId) {
     logic.OnCommand(commandId);
+    // A device is chosen once and stays chosen: from then on a cable may be
+    // waited for.
+    if (logic.State().deviceMode != DeviceMode::None) {
+        trouble->StartLooking();
+    }
     // A checkable action flips its own mark when triggered; the marks follow
     // the logic's word alone.
     for (const auto& [id, action] : actions) {

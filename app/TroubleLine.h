@@ -29,6 +29,10 @@ public:
     void ShowHint(const QString& text);
     // Where the machine is read; the real folders unless a test says otherwise.
     void SetSystemRoots(const SystemRoots& roots) { systemRoots = roots; }
+    // The looks begin once a device is chosen: before that there is no cable
+    // to wait for, and an idle window wakes for nothing.
+    void StartLooking();
+    bool IsLooking() const;
     // One look now, as the timer makes it.
     void LookAtCable();
     // Opens the box with the cable's findings (not modal: the window goes on).
