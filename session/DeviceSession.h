@@ -73,7 +73,10 @@ public:
 
     // The device looked for, as the Device menu chooses it: the port is
     // closed and the link starts again.
-    void ChooseDevice(DeviceMode mode) { state.ResetLink(mode); }
+    void ChooseDevice(DeviceMode mode) {
+        state.ResetLink(mode);
+        monitor.DeviceChosen();
+    }
     void ChooseFixMode(bool on) { state.ResetLink(std::nullopt, on ? 1 : 0); }
 
     // The monitor on its own thread, as the window runs it.

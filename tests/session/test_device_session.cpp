@@ -161,6 +161,21 @@ private slots:
         }
     }
 
+    // A monitor started with no device chosen sleeps (ConnectionMonitor::IdlePause,
+    // 5 s); choosing the device wakes it, and the device is found at once,
+    // long before that pause would have ended.
+    void choosingTheDeviceWakesTheMonitor() {
+        Station station;
+        DeviceSession& session = *station.session;
+        QCOMPARE(session.OpenCatalogue(), CatalogueOpenResult::Opened);
+        session.StartMonitor();
+        QTest::qWait(300);
+        QCOMPARE(session.State().connectionState.load(), ConnectionState::NoLink);
+        session.ChooseDevice(DeviceMode::Esc);
+        QTRY_COMPARE_WITH_TIMEOUT(session.State().connectionState.load(), ConnectionState::Device, 4000);
+        session.Close();
+    }
+
     // The start-up texts are written in one place for both front ends.
     void startUpErrorTexts() {
         QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::Opened), QString());
