@@ -176,6 +176,22 @@ private slots:
         session.Close();
     }
 
+    // The session's monitor hears of port changes from the system's source
+    // (what lets its search sleep between looks): the source it puts in front
+    // of the system's hands the watch on.
+    void sessionMonitorWatchesTheSystemsPorts() {
+        struct WatchingSource : FixedPortSource {
+            std::unique_ptr<PortChangeWatch> WatchChanges() override {
+                ++watchesGiven;
+                return MakeSleepingWatch();
+            }
+            int watchesGiven = 0;
+        };
+        WatchingSource system;
+        DeviceSession session(system, DemoFolder());
+        QCOMPARE(system.watchesGiven, 1);
+    }
+
     // The start-up texts are written in one place for both front ends.
     void startUpErrorTexts() {
         QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::Opened), QString());
