@@ -21,7 +21,10 @@ class QWidget;
 // notice a cable whose port does not open.
 class TroubleLine : public QObject {
 public:
-    static constexpr int LookIntervalMs = 500;
+    // A cable's trouble is told after it has been seen for 3 s without its
+    // port opening: a look a second tells it in time, and a window waiting
+    // for a cable wakes no more often than its monitor does.
+    static constexpr int LookIntervalMs = 1000;
     static constexpr const char* MenuText = "Cable &diagnosis\u2026";
 
     TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logic, QWidget* boxOwner);
