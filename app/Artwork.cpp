@@ -2,12 +2,15 @@
 
 #include "app/WindowLook.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -18,12 +21,13 @@ const QColor FieldBorder(150, 150, 150);
 const QColor CaptionText(232, 235, 240);
 const QColor Yellow(255, 242, 0);
 
-// A transparent canvas of a logical size with the pixels of the ratio.
-QPixmap Canvas(QSize logicalSize, qreal devicePixelRatio) {
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+// A transparent canvas of a logical size with the pixels of the ratio: an
+// image, as images, unlike pixmaps, may be painted on any thread.
+QImage Canvas(QSize logicalSize, qreal devicePixelRatio) {
+    QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 QLinearGradient Vertical(const QRectF& area, const QColor& top, const QColor& bottom) {
@@ -47,10 +51,10 @@ void GlossyBox(QPainter& painter, const QRectF& area, qreal radius, const QColor
     painter.drawPath(shape);
 }
 
-QPixmap Indicator(bool active, qreal ratio) {
+QImage Indicator(bool active, qreal ratio) {
     const QSize size = PlaceOf(ControlId::EscIndicator).size();
-    QPixmap pixmap = Canvas(size, ratio);
-    QPainter painter(&pixmap);
+    QImage image = Canvas(size, ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
     if (active) {
@@ -58,13 +62,13 @@ QPixmap Indicator(bool active, qreal ratio) {
     } else {
         GlossyBox(painter, area, 9, QColor(108, 113, 121), QColor(58, 62, 68), 34, Rim, 2);
     }
-    return pixmap;
+    return image;
 }
 
-QPixmap Button(const QString& word, bool over, qreal ratio) {
+QImage Button(const QString& word, bool over, qreal ratio) {
     const QSize size = PlaceOf(ControlId::ProgramCardSaveButton).size();
-    QPixmap pixmap = Canvas(size, ratio);
-    QPainter painter(&pixmap);
+    QImage image = Canvas(size, ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.75, 0.75, -0.75, -0.75);
     if (over) {
@@ -78,7 +82,7 @@ QPixmap Button(const QString& word, bool over, qreal ratio) {
     painter.drawText(textArea.translated(0, 1), Qt::AlignCenter, word);
     painter.setPen(Qt::white);
     painter.drawText(textArea, Qt::AlignCenter, word);
-    return pixmap;
+    return image;
 }
 
 void WhiteBox(QPainter& painter, const QRect& area, qreal radius) {
@@ -146,9 +150,9 @@ void Logo(QPainter& painter) {
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
-QPixmap Background(qreal ratio) {
-    QPixmap pixmap = Canvas(ClientSize, ratio);
-    QPainter painter(&pixmap);
+QImage Background(qreal ratio) {
+    QImage image = Canvas(ClientSize, ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect whole(QPoint(0, 0), ClientSize);
     painter.fillRect(whole, Vertical(whole, QColor(32, 40, 50), QColor(10, 13, 17)));
@@ -182,12 +186,12 @@ QPixmap Background(qreal ratio) {
 
     WhiteBox(painter, StatusPanel(), 6);
     Logo(painter);
-    return pixmap;
+    return image;
 }
 
 } // namespace
 
-QPixmap Artwork::Picture(PictureId pictureId, qreal devicePixelRatio) {
+QImage Artwork::PictureImage(PictureId pictureId, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     switch (pictureId) {
     case PictureId::Background:
@@ -251,15 +255,82 @@ QPixmap Artwork::Icon(int pixelSize) {
     return pixmap;
 }
 
-QIcon Artwork::AppIcon() {
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
-        icon.addPixmap(Icon(size));
+namespace {
+
+// Icon 128 as a scalable icon, like a vector image: no fixed sizes, each size
+// drawn exactly the first time it is asked for and kept. A window system asks
+// for the few sizes it shows (two on one, four on another); drawing a fixed
+// set of nine up to 256 pixels ahead cost the start more than anything else
+// the window draws but its background.
+class DrawnIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        const auto found = drawn.find(side);
+        return found != drawn.end() ? found->second : drawn.emplace(side, Artwork::Icon(side)).first->second;
     }
-    return icon;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+private:
+    std::map<int, QPixmap> drawn;
+};
+
+} // namespace
+
+QIcon Artwork::AppIcon() { return QIcon(new DrawnIconEngine); }
+
+QPixmap Artwork::Picture(PictureId pictureId, qreal devicePixelRatio) {
+    return QPixmap::fromImage(PictureImage(pictureId, devicePixelRatio));
+}
+
+Artwork::PictureCache::~PictureCache() {
+    if (drawingAhead.valid()) {
+        drawingAhead.wait();
+    }
+}
+
+void Artwork::PictureCache::DrawAhead(std::vector<PictureId> pictureIds, qreal devicePixelRatio) {
+    if (drawingAhead.valid()) {
+        return;
+    }
+    try {
+        drawingAhead = std::async(std::launch::async, [pictureIds, devicePixelRatio] {
+            DrawnAhead batch{devicePixelRatio, {}};
+            for (PictureId pictureId : pictureIds) {
+                batch.images.emplace(pictureId, PictureImage(pictureId, devicePixelRatio));
+            }
+            return batch;
+        });
+        idsDrawnAhead = std::move(pictureIds);
+    } catch (const std::system_error&) {
+        // No thread to be had: each picture is drawn when it is asked for.
+    }
 }
 
 QPixmap Artwork::PictureCache::Get(PictureId pictureId, qreal devicePixelRatio) {
+    // Only a picture of the batch waits for it; the others are drawn here.
+    if (drawingAhead.valid() &&
+        std::find(idsDrawnAhead.begin(), idsDrawnAhead.end(), pictureId) != idsDrawnAhead.end()) {
+        idsDrawnAhead.clear();
+        DrawnAhead batch = drawingAhead.get();
+        if (!qFuzzyCompare(ratio, batch.ratio)) {
+            drawn.clear();
+            ratio = batch.ratio;
+        }
+        for (auto& [id, image] : batch.images) {
+            drawn.emplace(id, QPixmap::fromImage(std::move(image)));
+        }
+    }
     if (!qFuzzyCompare(ratio, devicePixelRatio)) {
         drawn.clear();
         ratio = devicePixelRatio;

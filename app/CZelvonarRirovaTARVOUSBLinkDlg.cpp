@@ -19,7 +19,27 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 using WindowLook::FontRole;
+
+namespace {
+
+// The background and the buttons' looks: the indicators are small enough to
+// be drawn where they are shown.
+std::vector<PictureId> PicturesOfTheStart() {
+    std::vector<PictureId> pictures{PictureId::Background};
+    for (const WindowLook::ButtonSkin& skin : WindowLook::Skins()) {
+        for (PictureId look : {skin.normal, skin.down, skin.over, skin.disabled}) {
+            if (std::find(pictures.begin(), pictures.end(), look) == pictures.end()) {
+                pictures.push_back(look);
+            }
+        }
+    }
+    return pictures;
+}
+
+} // namespace
 
 CZelvonarRirovaTARVOUSBLinkDlg::CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports, const QString& exeDirectory)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -27,7 +47,12 @@ CZelvonarRirovaTARVOUSBLinkDlg::CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports
       logic(*this, bridge, ports, exeDirectory) {
     setObjectName(QStringLiteral("mainDialog"));
     bridge.SetShutdownHook([this] { RejectOpenBoxes(); });
+    // The two long steps of the start that need no window, the catalogue's
+    // opening and the large pictures, go on beside the building of the
+    // controls; the window waits for each where it first needs it.
+    logic.BeginOpeningCatalogue();
     pictureScale = devicePixelRatioF();
+    pictures.DrawAhead(PicturesOfTheStart(), pictureScale);
     CreateMenus();
     CreateControls();
     trouble = new TroubleLine(client, helpMenu, logic, this);
@@ -240,6 +265,11 @@ PictureId CZelvonarRirovaTARVOUSBLinkDlg::ShownPicture(ControlId indicatorId) co
 
 void CZelvonarRirovaTARVOUSBLinkDlg::RunCommand(CommandId commandId) {
     logic.OnCommand(commandId);
+    // A device is chosen once and stays chosen: from then on a cable may be
+    // waited for.
+    if (logic.State().deviceMode != DeviceMode::None) {
+        trouble->StartLooking();
+    }
     // A checkable action flips its own mark when triggered; the marks follow
     // the logic's word alone.
     for (const auto& [id, action] : actions) {

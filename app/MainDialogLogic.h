@@ -28,6 +28,9 @@ public:
     MainDialogLogic(const MainDialogLogic&) = delete;
     MainDialogLogic& operator=(const MainDialogLogic&) = delete;
 
+    // Starts opening the catalogue on a thread of its own, for InitDialog to
+    // take; the window calls it before it builds its controls.
+    void BeginOpeningCatalogue() { session.BeginOpeningCatalogue(); }
     // The window's start-up from the catalogue on. False when the catalogue
     // is missing or cannot be opened: the box has been shown, nothing else has
     // been set up, no thread runs, and the dialog is to end.

@@ -49,8 +49,15 @@ TroubleLine::TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logi
     timer = new QTimer(this);
     timer->setInterval(LookIntervalMs);
     connect(timer, &QTimer::timeout, this, [this] { LookAtCable(); });
-    timer->start();
 }
+
+void TroubleLine::StartLooking() {
+    if (!timer->isActive()) {
+        timer->start();
+    }
+}
+
+bool TroubleLine::IsLooking() const { return timer->isActive(); }
 
 void TroubleLine::ShowHint(const QString& text) {
     hint->setText(text);

@@ -21,7 +21,10 @@ class QWidget;
 // notice a cable whose port does not open.
 class TroubleLine : public QObject {
 public:
-    static constexpr int LookIntervalMs = 500;
+    // A cable's trouble is told after it has been seen for 3 s without its
+    // port opening: a look a second tells it in time, and a window waiting
+    // for a cable wakes no more often than its monitor does.
+    static constexpr int LookIntervalMs = 1000;
     static constexpr const char* MenuText = "Cable &diagnosis\u2026";
 
     TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logic, QWidget* boxOwner);
@@ -29,6 +32,10 @@ public:
     void ShowHint(const QString& text);
     // Where the machine is read; the real folders unless a test says otherwise.
     void SetSystemRoots(const SystemRoots& roots) { systemRoots = roots; }
+    // The looks begin once a device is chosen: before that there is no cable
+    // to wait for, and an idle window wakes for nothing.
+    void StartLooking();
+    bool IsLooking() const;
     // One look now, as the timer makes it.
     void LookAtCable();
     // Opens the box with the cable's findings (not modal: the window goes on).

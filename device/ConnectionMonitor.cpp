@@ -43,6 +43,8 @@ void ConnectionMonitor::Resume() {
     Start();
 }
 
+void ConnectionMonitor::DeviceChosen() { portWatch->Wake(); }
+
 bool ConnectionMonitor::HasThread() const {
     std::lock_guard lock(threadLock);
     return monitorThread.joinable();
@@ -60,8 +62,11 @@ void ConnectionMonitor::Loop() {
 // as soon as it hears of one. With a port open the rhythm of the polls stays
 // as it is, whatever happens to the nodes.
 void ConnectionMonitor::Pause() {
-    const bool searching =
-        state.deviceMode != DeviceMode::None && state.connectionState == ConnectionState::NoLink;
+    if (state.deviceMode == DeviceMode::None) {
+        portWatch->Wait(IdlePause, false);
+        return;
+    }
+    const bool searching = state.connectionState == ConnectionState::NoLink;
     if (!searching) {
         portWatch->Wait(PollInterval, false);
         return;

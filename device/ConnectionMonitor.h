@@ -34,6 +34,9 @@ public:
     // node can appear before the rest of its port is in place or open to
     // this user, and a further change need not be reported.
     static constexpr int PausesShortAfterChange = 5;
+    // With no device chosen there is nothing to look for: the thread sleeps
+    // until DeviceChosen wakes it, or this long at the most.
+    static constexpr std::chrono::milliseconds IdlePause{5000};
 
     ConnectionMonitor(LinkState& state, ProductCatalogue& catalogue, PortSource& ports,
                       std::function<void()> refreshDeviceDisplay);
@@ -50,6 +53,9 @@ public:
     // answer, and start the thread if it was stopped.
     void Resume();
     bool HasThread() const;
+    // A device has just been chosen: the pause of a monitor with none chosen
+    // ends now instead of at IdlePause.
+    void DeviceChosen();
 
     // One cycle for the current device mode; nothing at all with none chosen.
     void RunCycle();

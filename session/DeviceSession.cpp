@@ -3,6 +3,7 @@
 #include "update/FirmwareChoice.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 QString CatalogueOpenErrorText(CatalogueOpenResult result) {
@@ -25,7 +26,22 @@ DeviceSession::DeviceSession(PortSource& allPorts, QString programFolder, std::f
 
 DeviceSession::~DeviceSession() { Close(); }
 
+void DeviceSession::BeginOpeningCatalogue() {
+    if (catalogueOpening.valid()) {
+        return;
+    }
+    try {
+        catalogueOpening = std::async(std::launch::async, [this] { return OpenCatalogueNow(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: OpenCatalogue opens it on its caller's.
+    }
+}
+
 CatalogueOpenResult DeviceSession::OpenCatalogue() {
+    return catalogueOpening.valid() ? catalogueOpening.get() : OpenCatalogueNow();
+}
+
+CatalogueOpenResult DeviceSession::OpenCatalogueNow() {
     const CatalogueOpenResult result = catalogue.OpenCatalogue(programFolder);
     if (result == CatalogueOpenResult::Opened) {
         catalogue.ReadCatalogueVersion(catalogueVersion);
@@ -135,6 +151,10 @@ void DeviceSession::Close() {
     // monitor before it would leave a new monitor running.
     worker.WaitUntilEnded();
     monitor.Stop();
+    // An opening begun and never taken ends before the catalogue closes.
+    if (catalogueOpening.valid()) {
+        catalogueOpening.get();
+    }
     catalogue.CloseCatalogue();
     state.ClosePort();
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -61,13 +62,21 @@ public:
 
     // The catalogue. The key cache spares later starts the key's derivation.
     void UseKeyCache(CatalogueKeyCache cache) { catalogue.UseKeyCache(std::move(cache)); }
+    // Opening the catalogue (at a first start, deriving its key) is long
+    // enough to be worth doing while the window is built: this starts it on a
+    // thread of its own, and OpenCatalogue waits for it and gives its result.
+    void BeginOpeningCatalogue();
+    // Opens the catalogue now, or takes the result of the opening begun.
     CatalogueOpenResult OpenCatalogue();
     const QString& CatalogueVersion() const { return catalogueVersion; }
     const QString& ProgramFolder() const { return programFolder; }
 
     // The device looked for, as the Device menu chooses it: the port is
     // closed and the link starts again.
-    void ChooseDevice(DeviceMode mode) { state.ResetLink(mode); }
+    void ChooseDevice(DeviceMode mode) {
+        state.ResetLink(mode);
+        monitor.DeviceChosen();
+    }
     void ChooseFixMode(bool on) { state.ResetLink(std::nullopt, on ? 1 : 0); }
 
     // The monitor on its own thread, as the window runs it.
@@ -125,6 +134,7 @@ public:
     ConnectionMonitor& Monitor() { return monitor; }
 
 private:
+    CatalogueOpenResult OpenCatalogueNow();
     void Refreshed();
     Found RunMonitorCycles(std::chrono::milliseconds limit, const StopCheck& stopped);
 
@@ -136,6 +146,7 @@ private:
     std::vector<PortReport> survey;
     LinkState state;
     ProductCatalogue catalogue;
+    std::future<CatalogueOpenResult> catalogueOpening;
     ConnectionMonitor monitor;
     // After the monitor: it is ended first, as it resumes the monitor.
     UpdateWorker worker;

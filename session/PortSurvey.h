@@ -42,6 +42,8 @@ public:
     void Choose(const QString& comName) { chosen = comName; }
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
     bool IsCable(const SSerInfo& port) const override { return all.IsCable(port); }
+    // The system's watch: the search sleeps long only when it hears of changes.
+    std::unique_ptr<PortChangeWatch> WatchChanges() override { return all.WatchChanges(); }
 
 private:
     PortSource& all;

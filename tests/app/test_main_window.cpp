@@ -491,6 +491,36 @@ private slots:
         QCOMPARE(pictures.Get(PictureId::EscActive, 1.0).size(), QSize(143, 33));
     }
 
+    // Pictures drawn ahead on another thread are the pictures drawn in
+    // place, kept like them; a batch drawn for another ratio than the one
+    // asked for is not shown, and one never asked for ends with the cache.
+    void picturesDrawnAheadAreThePicturesDrawnInPlace() {
+        {
+            Artwork::PictureCache pictures;
+            pictures.DrawAhead({PictureId::Background, PictureId::SelectButton}, 1.0);
+            QCOMPARE(pictures.Get(PictureId::EscActive, 1.0).toImage(),
+                     Artwork::Picture(PictureId::EscActive, 1.0).toImage());
+            const QPixmap background = pictures.Get(PictureId::Background, 1.0);
+            QCOMPARE(background.toImage(), Artwork::Picture(PictureId::Background, 1.0).toImage());
+            QCOMPARE(pictures.Get(PictureId::Background, 1.0).cacheKey(), background.cacheKey());
+            const QPixmap select = pictures.Get(PictureId::SelectButton, 1.0);
+            QCOMPARE(select.toImage(), Artwork::Picture(PictureId::SelectButton, 1.0).toImage());
+            QCOMPARE(pictures.Get(PictureId::SelectButton, 1.0).cacheKey(), select.cacheKey());
+        }
+        {
+            Artwork::PictureCache pictures;
+            pictures.DrawAhead({PictureId::Background}, 1.0);
+            QCOMPARE(pictures.Get(PictureId::EscActive, 2.0).devicePixelRatio(), 2.0);
+            const QPixmap doubled = pictures.Get(PictureId::Background, 2.0);
+            QCOMPARE(doubled.devicePixelRatio(), 2.0);
+            QCOMPARE(doubled.toImage(), Artwork::Picture(PictureId::Background, 2.0).toImage());
+        }
+        {
+            Artwork::PictureCache pictures;
+            pictures.DrawAhead({PictureId::Background, PictureId::EscSave}, 1.0);
+        }
+    }
+
     void clientAreaAndPictureScale() {
         FixedPortSource ports;
         CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
@@ -592,8 +622,9 @@ private slots:
         CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
         QVERIFY(dialog.OnInitDialog());
         const QIcon icon = dialog.windowIcon();
-        for (int size : {16, 32, 48, 256}) {
-            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        // Scalable: every size asked for is the icon drawn at that size.
+        QVERIFY(icon.availableSizes().isEmpty());
+        for (int size : {16, 32, 48, 64, 128, 256, 33}) {
             QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
                      Artwork::Icon(size).toImage().convertToFormat(QImage::Format_ARGB32));
         }

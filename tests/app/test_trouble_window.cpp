@@ -38,8 +38,11 @@ private slots:
         auto* hint = dialog.findChild<QLabel*>("hintLabel");
         QVERIFY(hint);
         QVERIFY(!hint->isVisible());
+        // With no device chosen nothing is waited for, and nothing is looked at.
+        QVERIFY(!dialog.Trouble().IsLooking());
 
         dialog.MenuAction(CommandId::DeviceEsc)->trigger();
+        QVERIFY(dialog.Trouble().IsLooking());
         QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 6000);
         QCOMPARE(hint->text(), QString::fromUtf8(TroubleHints::CableProblem));
         QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(hint);

@@ -110,6 +110,7 @@ public:
 constexpr PauseAsked Poll{ConnectionMonitor::PollInterval, false};
 constexpr PauseAsked SearchShort{ConnectionMonitor::PollInterval, true};
 constexpr PauseAsked SearchLong{ConnectionMonitor::SearchPause, true};
+constexpr PauseAsked Idle{ConnectionMonitor::IdlePause, false};
 
 } // namespace
 
@@ -135,8 +136,8 @@ private slots:
         QTest::newRow("searching, changes not seen: the poll rhythm")
             << false << DeviceMode::Esc << threeQuiet
             << std::vector<PauseAsked>{SearchShort, SearchShort, SearchShort, SearchShort};
-        QTest::newRow("no device chosen: nothing searched, the poll rhythm")
-            << true << DeviceMode::None << threeQuiet << std::vector<PauseAsked>{Poll, Poll, Poll, Poll};
+        QTest::newRow("no device chosen: nothing searched, the idle pause")
+            << true << DeviceMode::None << threeQuiet << std::vector<PauseAsked>{Idle, Idle, Idle, Idle};
         // A node can come before the rest of its port: look again at the
         // poll rhythm for a while, then sleep long again.
         QTest::newRow("after a change, five short pauses")
@@ -173,6 +174,30 @@ private slots:
 
         QCOMPARE(watch.Asked(), expected);
         QCOMPARE(ports.scans.load(), mode == DeviceMode::None ? 0 : int(expected.size()));
+    }
+
+    // With no device chosen the monitor sleeps until one is: the choice
+    // wakes it, and the search begins at once.
+    void deviceChosenEndsTheIdlePause() {
+        LinkRig rig;
+        rig.ports.SetEntries({});
+        rig.state.deviceMode = DeviceMode::None;
+        auto scripted = std::make_unique<ScriptedWatch>(true, std::deque<WaitEnd>{});
+        ScriptedWatch& watch = *scripted;
+        WatchedPorts ports(rig.ports, std::move(scripted));
+        ConnectionMonitor monitor(rig.state, rig.catalogue, ports, [] {});
+        monitor.Start();
+        QVERIFY(watch.WaitUntilPlayedOut());
+        QCOMPARE(ports.scans.load(), 0);
+
+        rig.state.ResetLink(DeviceMode::Esc);
+        monitor.DeviceChosen();
+        QTRY_COMPARE_WITH_TIMEOUT(watch.Asked().size(), std::size_t{2}, 5000);
+        monitor.Stop();
+
+        QCOMPARE(watch.Asked(), (std::vector<PauseAsked>{Idle, SearchLong}));
+        QCOMPARE(watch.WokenWaits(), 2);
+        QCOMPARE(ports.scans.load(), 1);
     }
 
     // A cable whose node comes while the search sleeps long is opened at

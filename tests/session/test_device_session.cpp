@@ -132,6 +132,66 @@ private slots:
         QCOMPARE(QString::fromLatin1(absent.message->text), QStringLiteral("Program Card Connection Error!"));
     }
 
+    // The catalogue opened on a thread of its own while the caller goes on
+    // gives what opening it in place gives, read version included, for a
+    // catalogue that opens and one that is missing; an opening never taken
+    // ends with the session.
+    void catalogueOpenedAheadGivesTheSameResult() {
+        FixedPortSource none;
+        {
+            DeviceSession inPlace(none, DemoFolder());
+            QCOMPARE(inPlace.OpenCatalogue(), CatalogueOpenResult::Opened);
+            DeviceSession ahead(none, DemoFolder());
+            ahead.BeginOpeningCatalogue();
+            ahead.BeginOpeningCatalogue();
+            QCOMPARE(ahead.OpenCatalogue(), CatalogueOpenResult::Opened);
+            QVERIFY(!ahead.CatalogueVersion().isEmpty());
+            QCOMPARE(ahead.CatalogueVersion(), inPlace.CatalogueVersion());
+            QCOMPARE(ahead.Catalogue().ListEscModels(), inPlace.Catalogue().ListEscModels());
+        }
+        {
+            DeviceSession missing(none, QStringLiteral("/nonexistent-folder/"));
+            missing.BeginOpeningCatalogue();
+            QCOMPARE(missing.OpenCatalogue(), CatalogueOpenResult::FileMissing);
+            QVERIFY(!missing.Catalogue().IsOpen());
+        }
+        {
+            DeviceSession neverTaken(none, DemoFolder());
+            neverTaken.BeginOpeningCatalogue();
+        }
+    }
+
+    // A monitor started with no device chosen sleeps (ConnectionMonitor::IdlePause,
+    // 5 s); choosing the device wakes it, and the device is found at once,
+    // long before that pause would have ended.
+    void choosingTheDeviceWakesTheMonitor() {
+        Station station;
+        DeviceSession& session = *station.session;
+        QCOMPARE(session.OpenCatalogue(), CatalogueOpenResult::Opened);
+        session.StartMonitor();
+        QTest::qWait(300);
+        QCOMPARE(session.State().connectionState.load(), ConnectionState::NoLink);
+        session.ChooseDevice(DeviceMode::Esc);
+        QTRY_COMPARE_WITH_TIMEOUT(session.State().connectionState.load(), ConnectionState::Device, 4000);
+        session.Close();
+    }
+
+    // The session's monitor hears of port changes from the system's source
+    // (what lets its search sleep between looks): the source it puts in front
+    // of the system's hands the watch on.
+    void sessionMonitorWatchesTheSystemsPorts() {
+        struct WatchingSource : FixedPortSource {
+            std::unique_ptr<PortChangeWatch> WatchChanges() override {
+                ++watchesGiven;
+                return MakeSleepingWatch();
+            }
+            int watchesGiven = 0;
+        };
+        WatchingSource system;
+        DeviceSession session(system, DemoFolder());
+        QCOMPARE(system.watchesGiven, 1);
+    }
+
     // The start-up texts are written in one place for both front ends.
     void startUpErrorTexts() {
         QCOMPARE(CatalogueOpenErrorText(CatalogueOpenResult::Opened), QString());
