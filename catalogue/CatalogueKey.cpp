@@ -1,5 +1,7 @@
 #include "catalogue/CatalogueKey.h"
 
+#include "files/UserFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,13 +57,11 @@ std::optional<CatalogueKey::RawKey> CatalogueKeyCache::Load(const CatalogueKey::
     if (!IsEnabled()) {
         return std::nullopt;
     }
-    QFile entry(EntryPath(salt));
-    if (!entry.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    // One byte more than a key, so that a longer file shows as damaged.
-    const QByteArray bytes = entry.read(CatalogueKey::KeyBytes + 1);
-    if (bytes.size() != CatalogueKey::KeyBytes) {
+    // The user's folder may hold anything under the entry's name: a named
+    // pipe there must not hold up the start, so only a regular file is read.
+    const UserFile::Contents entry = UserFile::ReadRegularFile(EntryPath(salt), CatalogueKey::KeyBytes);
+    const QByteArray& bytes = entry.bytes;
+    if (entry.status != UserFile::Status::Read || bytes.size() != CatalogueKey::KeyBytes) {
         return std::nullopt;
     }
     CatalogueKey::RawKey key{};

@@ -67,6 +67,7 @@ private slots:
     void unwritableCacheOnlyCostsTime_data();
     void unwritableCacheOnlyCostsTime();
     void withoutACacheNothingIsKept();
+    void namedPipeForTheEntryIsNotWaitedOn();
 };
 
 // The derived key must be the one the library derives from the pass phrase:
@@ -230,6 +231,24 @@ void CatalogueKeyCacheTest::withoutACacheNothingIsKept() {
         QCOMPARE(catalogue.LastKeying(), CatalogueKeying::DerivedKey);
         QCOMPARE(catalogue.ListEscModels(), QStringList{"Kept"});
     }
+}
+
+// A named pipe under the entry's name would wait for a writer for good if it
+// were opened to be read: it is passed over, the key derived.
+void CatalogueKeyCacheTest::namedPipeForTheEntryIsNotWaitedOn() {
+    CatalogueFixture fixture;
+    QVERIFY2(fixture.Write(OneModel()), qPrintable(fixture.Failure()));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const CatalogueKeyCache cache(home.filePath("cache/zuda-link"));
+    QVERIFY(QDir().mkpath(cache.Folder()));
+    QCOMPARE(::mkfifo(QFile::encodeName(cache.EntryPath(SaltOf(fixture))).constData(), 0600), 0);
+
+    ProductCatalogue catalogue;
+    catalogue.UseKeyCache(cache);
+    QCOMPARE(catalogue.OpenCatalogue(fixture.Directory()), CatalogueOpenResult::Opened);
+    QCOMPARE(catalogue.LastKeying(), CatalogueKeying::DerivedKey);
+    QCOMPARE(catalogue.ListEscModels(), QStringList{"Kept"});
 }
 
 QTEST_GUILESS_MAIN(CatalogueKeyCacheTest)
