@@ -3,7 +3,10 @@
 // the medians of the time from starting the process to its window exposed and
 // of the peak resident memory are printed as ratios. The program is measured
 // for its usual start (its catalogue's key already kept in the cache folder)
-// and for its first start (an empty cache folder). Run by hand on a display,
+// and for its first start (an empty cache folder). Beside them, a dialog with
+// the window's kinds of controls built with the toolkit alone shows the floor
+// that only a different window could lower, and the program reports how much
+// of its catalogue's libraries is resident. Run by hand on a display,
 // for example: xvfb-run -a build/bin/startup_bench [rounds, default 15]
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +33,7 @@ constexpr int ProbeLimitMs = 30000;
 struct Sample {
     double shownMs = 0;
     double peakMiB = 0;
+    double librariesMiB = 0; // of the libraries the probe weighs, if any
 };
 
 long long MonotonicNs() {
@@ -82,7 +86,9 @@ std::optional<Sample> RunProbe(const fs::path& probe) {
         return std::nullopt;
     }
     const long long shown = std::atoll(text.c_str() + at + 6);
-    return Sample{(shown - started) / 1e6, usage.ru_maxrss / 1024.0};
+    const std::size_t weighed = text.find("libraries ");
+    const double librariesMiB = weighed == std::string::npos ? 0 : std::atof(text.c_str() + weighed + 10) / 1024;
+    return Sample{(shown - started) / 1e6, usage.ru_maxrss / 1024.0, librariesMiB};
 }
 
 double Median(std::vector<double> values) {
@@ -97,6 +103,7 @@ struct Series {
     bool emptyCacheFirst;
     std::vector<double> shownMs;
     std::vector<double> peakMiB;
+    std::vector<double> librariesMiB;
 };
 
 std::string LoadAverage() {
@@ -144,21 +151,22 @@ int main(int argc, char** argv) {
     const fs::path cacheHome = cacheTemplate;
     setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
 
-    Series bare{"bare dialog", folder / "startup_probe_bare", false, {}, {}};
-    Series usual{"usual start", folder / "startup_probe_app", false, {}, {}};
-    Series first{"first start", folder / "startup_probe_app", true, {}, {}};
-    std::vector<Series*> all{&bare, &usual, &first};
+    Series bare{"bare dialog", folder / "startup_probe_bare", false, {}, {}, {}};
+    Series usual{"usual start", folder / "startup_probe_app", false, {}, {}, {}};
+    Series first{"first start", folder / "startup_probe_app", true, {}, {}, {}};
+    Series controls{"controls only", folder / "startup_probe_controls", false, {}, {}, {}};
+    std::vector<Series*> all{&bare, &usual, &first, &controls};
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
-    std::printf("%d rounds of bare dialog, usual start, first start in turn; display %s, platform %s; load "
+    std::printf("%d rounds of bare dialog, usual start, first start, controls only in turn; display %s, platform %s; load "
                 "average %s\n",
                 rounds, display ? display : "none", platform ? platform : "default",
                 LoadAverage().c_str());
 
     // One untimed start of each: the files are in the page cache, and the
     // program has opened its catalogue once (its key is kept).
-    for (Series* series : {&bare, &usual}) {
+    for (Series* series : {&bare, &usual, &controls}) {
         if (!RunProbe(series->probe)) {
             return 1;
         }
@@ -175,6 +183,7 @@ int main(int argc, char** argv) {
             }
             series->shownMs.push_back(sample->shownMs);
             series->peakMiB.push_back(sample->peakMiB);
+            series->librariesMiB.push_back(sample->librariesMiB);
         }
     }
     std::error_code ignored;
@@ -190,6 +199,14 @@ int main(int argc, char** argv) {
     }
     PrintRatios("usual start:", usual, bare);
     PrintRatios("first start:", first, bare);
+    // Where the program's memory goes beyond the bare dialog: what its window
+    // shows, and the catalogue's libraries, which no change to the window lowers.
+    std::printf("controls only: the window's kinds of controls with the toolkit alone: peak memory %.1f MiB, "
+                "%.2f x the bare dialog\n",
+                Median(controls.peakMiB), Median(controls.peakMiB) / Median(bare.peakMiB));
+    std::printf("usual start:  of its peak, the catalogue's libraries (SQLCipher and its crypto library) resident "
+                "when the window is shown: %.1f MiB, %.2f x the bare dialog\n",
+                Median(usual.librariesMiB), Median(usual.librariesMiB) / Median(bare.peakMiB));
     std::printf("load average at the end %s\n", LoadAverage().c_str());
     return 0;
 }

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     StopSignals stopSignals;
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
-    ShownReport report(app);
+    ShownReport report(app, {"libsqlcipher", "libcrypto"});
     const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
     return app.InitInstance(*ports, stopSignals);
 }
