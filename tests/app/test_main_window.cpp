@@ -42,6 +42,29 @@ INSERT INTO FirmwareList VALUES ('Card 1', 'Card_1', 'Window Card', 9, 9, 9, 9, 
 INSERT INTO DBVerInfo VALUES (1, 2, 3, 4, 'window-test');
 )";
 
+// Sets a variable of the environment for one test and puts it back after.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const QByteArray& value) : name(name), had(qEnvironmentVariableIsSet(name)) {
+        before = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~EnvironmentGuard() {
+        if (had) {
+            qputenv(name, before);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* name;
+    bool had;
+    QByteArray before;
+};
+
 template <typename Widget> Widget* Find(QWidget& dialog, const char* name) {
     return dialog.findChild<Widget*>(QString::fromLatin1(name));
 }
@@ -185,6 +208,23 @@ private slots:
         QVERIFY(QFile::copy(catalogue.CataloguePath(), deep + QStringLiteral("/ProductData.db")));
         FixedPortSource ports;
         CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, deep + QLatin1Char('/'));
+        QVERIFY(dialog.OnInitDialog());
+        QCOMPARE(Find<QComboBox>(dialog, "escModelCombo")->count(), 2);
+        dialog.Teardown();
+    }
+
+    // The catalogue is opened beside the building of the window, not first
+    // when the window is started: with no key kept yet, its key is derived
+    // and kept while the window has only been made.
+    void catalogueOpensWhileTheWindowIsBuilt() {
+        QTemporaryDir cacheHome;
+        QVERIFY(cacheHome.isValid());
+        const EnvironmentGuard cacheGuard("XDG_CACHE_HOME", cacheHome.path().toUtf8());
+        const QString keyFolder = cacheHome.filePath(QStringLiteral("zuda-link"));
+        FixedPortSource ports;
+        CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.Directory());
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(keyFolder).entryList({QStringLiteral("*.key")}, QDir::Files).size(), 1,
+                                  10000);
         QVERIFY(dialog.OnInitDialog());
         QCOMPARE(Find<QComboBox>(dialog, "escModelCombo")->count(), 2);
         dialog.Teardown();
