@@ -45,8 +45,8 @@ INSERT INTO DBVerInfo VALUES (1, 2, 3, 4, 'window-test');
 // Sets a variable of the environment for one test and puts it back after.
 class EnvironmentGuard {
 public:
-    EnvironmentGuard(const char* name, const QByteArray& value) : name(name), had(qEnvironmentVariableIsSet(name)) {
-        before = qgetenv(name);
+    EnvironmentGuard(const char* name, const QByteArray& value)
+        : name(name), had(qEnvironmentVariableIsSet(name)), before(qgetenv(name)) {
         qputenv(name, value);
     }
     ~EnvironmentGuard() {

@@ -87,7 +87,8 @@ std::optional<Sample> RunProbe(const fs::path& probe) {
     }
     const long long shown = std::atoll(text.c_str() + at + 6);
     const std::size_t weighed = text.find("libraries ");
-    const double librariesMiB = weighed == std::string::npos ? 0 : std::atof(text.c_str() + weighed + 10) / 1024;
+    const double librariesMiB =
+        weighed == std::string::npos ? 0 : std::atof(text.c_str() + weighed + 10) / 1024;
     return Sample{(shown - started) / 1e6, usage.ru_maxrss / 1024.0, librariesMiB};
 }
 
@@ -159,8 +160,8 @@ int main(int argc, char** argv) {
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
-    std::printf("%d rounds of bare dialog, usual start, first start, controls only in turn; display %s, platform %s; load "
-                "average %s\n",
+    std::printf("%d rounds of bare dialog, usual start, first start, controls only in turn; display %s, "
+                "platform %s; load average %s\n",
                 rounds, display ? display : "none", platform ? platform : "default",
                 LoadAverage().c_str());
 
