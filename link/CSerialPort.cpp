@@ -1,5 +1,6 @@
 #include "link/CSerialPort.h"
 
+#include "link/AnswerSearch.h"
 #include "link/EchoSearch.h"
 
 #include <algorithm>
@@ -73,6 +74,44 @@ CSerialPort::EchoResult CSerialPort::ReadEcho(std::span<const std::uint8_t> sent
         search.Add({arrived.data(), wanted});
     }
     return search.Result() == EchoSearch::Outcome::Found ? EchoResult::Matched : EchoResult::Mismatched;
+}
+
+CSerialPort::AnswerResult CSerialPort::ReadAnswer(std::span<const std::uint8_t> sent, std::uint8_t answer,
+                                                  std::chrono::milliseconds echoTimeout,
+                                                  std::chrono::milliseconds answerTimeout) {
+    AnswerResult result;
+    if (sent.empty() || sent.size() > MaxTransfer || !line.IsOpen()) {
+        return result;
+    }
+    AnswerSearch search(sent, answer, MaxStrayBytes);
+    std::array<std::uint8_t, MaxTransfer> arrived{};
+    // As many bytes as the echo has, within the echo's limit...
+    const Clock::time_point echoDeadline = Clock::now() + echoTimeout;
+    while (!search.EchoArrived()) {
+        const std::size_t wanted = search.BytesWanted();
+        if (!line.Read(arrived.data(), wanted, TimeLeft(echoDeadline))) {
+            return result;
+        }
+        search.Add({arrived.data(), wanted});
+    }
+    // ...then the answer within its own limit, one byte at a time so that
+    // nothing beyond it is taken from the line.
+    const Clock::time_point answerDeadline = Clock::now() + answerTimeout;
+    while (search.Result() == AnswerSearch::Verdict::Searching) {
+        if (!line.Read(arrived.data(), 1, TimeLeft(answerDeadline))) {
+            if (line.LastError().kind != LinkErrorKind::TimedOut) {
+                return result; // the cable went away: no answer will come
+            }
+            search.TimeIsUp();
+            break;
+        }
+        search.Add({arrived.data(), 1});
+    }
+    result.outcome = search.Result() == AnswerSearch::Verdict::Answered ? AnswerResult::Outcome::Answered
+                                                                        : AnswerResult::Outcome::NotAnswered;
+    result.echoExact = search.EchoFound() == AnswerSearch::Echo::Exact;
+    result.uncertain = search.EchoFound() == AnswerSearch::Echo::Uncertain;
+    return result;
 }
 
 bool CSerialPort::SendCommand(std::uint8_t command) {

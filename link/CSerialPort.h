@@ -59,6 +59,26 @@ public:
     // MaxStrayBytes bytes before it, and compares it with what was sent. It
     // reads nothing beyond the echo, so the device's answer stays on the line.
     EchoResult ReadEcho(std::span<const std::uint8_t> sent, std::chrono::milliseconds timeout);
+    // How the echo of bytes just written and the device's one-byte answer
+    // to them turned out.
+    struct AnswerResult {
+        enum class Outcome {
+            Answered,    // the expected byte came after the echo
+            NotAnswered, // the echo came back, the expected byte did not
+            EchoMissing, // fewer bytes than the echo has came back, or the line went away
+        };
+        Outcome outcome = Outcome::EchoMissing;
+        // Whether the echo came back unchanged (AnswerSearch::Echo).
+        bool echoExact = false;
+        // The bytes could be read both as answered and as not answered.
+        bool uncertain = false;
+    };
+    // Finds the echo of sent within echoTimeout (up to MaxStrayBytes bytes
+    // before it), then waits up to answerTimeout from the echo's arrival for
+    // the byte answer, passing over any other byte: the answer decides, and a
+    // stray byte is never taken for a refusal.
+    AnswerResult ReadAnswer(std::span<const std::uint8_t> sent, std::uint8_t answer,
+                            std::chrono::milliseconds echoTimeout, std::chrono::milliseconds answerTimeout);
     // Purge, the command byte, and its echo within EchoTimeout (found as
     // ReadEcho finds it) into the start of rxBuffer. False when the echo does
     // not come or is not the command byte; rxBuffer is then left alone.
