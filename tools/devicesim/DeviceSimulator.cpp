@@ -69,6 +69,9 @@ public:
         entries.emplace(Key{ready, nextOrder++}, Outgoing{byte, std::move(followUp)});
     }
     void AddReply(Clock::time_point from, const Reply& reply) {
+        for (std::uint8_t byte : reply.strayAfterEcho) {
+            Add(from, byte);
+        }
         for (std::uint8_t byte : reply.bytes) {
             Add(from + reply.delay, byte);
         }

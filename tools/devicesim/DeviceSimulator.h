@@ -31,6 +31,9 @@ struct Reply {
     // Bytes that reach the program just ahead of the echo: one the bridge
     // still held after the program's purge, or noise on the line.
     std::vector<std::uint8_t> strayBefore{};
+    // Bytes that reach the program between the echo and the reply: noise on
+    // the way back while the device works on its answer.
+    std::vector<std::uint8_t> strayAfterEcho{};
 };
 
 // Decides the device's answer to each byte it receives. Runs on the

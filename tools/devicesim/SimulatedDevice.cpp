@@ -58,12 +58,25 @@ struct SimulatedDevice::State {
         }
         ++commandCounts[byte];
         std::optional<Reply> reply = CommandByte(byte);
-        if (strayBeforeEcho[byte]) {
+        if (strayBeforeEcho[byte] || strayBeforeReply[byte] || echoOnReturn[byte]) {
             if (!reply) {
                 reply = Reply{}; // the echo alone, as without an answer
             }
+        }
+        if (strayBeforeEcho[byte]) {
             reply->strayBefore = {*strayBeforeEcho[byte]};
             strayBeforeEcho[byte].reset();
+            ++straysSent;
+        }
+        if (strayBeforeReply[byte]) {
+            reply->strayAfterEcho = {*strayBeforeReply[byte]};
+            strayBeforeReply[byte].reset();
+            ++straysSent;
+        }
+        if (echoOnReturn[byte]) {
+            reply->echo = Reply::Echo::Replaced;
+            reply->echoByte = *echoOnReturn[byte];
+            echoOnReturn[byte].reset();
             ++straysSent;
         }
         return reply;
@@ -125,6 +138,7 @@ struct SimulatedDevice::State {
         flash.clear();
         partial.clear();
         accepted.clear();
+        transfers.emplace_back();
         repeatExpected = false;
         refusedInARow = 0;
         silent = false;
@@ -160,6 +174,16 @@ struct SimulatedDevice::State {
             reply.echoByte = byte;
         }
         partial.push_back(byte);
+        const std::optional<PacketFault> fault = ActiveFault();
+        const bool changeEcho = fault && fault->what == PacketFault::What::EchoChanged &&
+                                (partial.size() == NoisePosition + 1 || PacketComplete());
+        if (changeEcho) {
+            // On its way back only: the device keeps the byte it got.
+            reply.echo = Reply::Echo::Replaced;
+            reply.echoByte = byte ^ 0x55;
+            --faults[static_cast<int>(accepted.size())].times;
+            ++straysSent;
+        }
         if (!PacketComplete()) {
             return reply;
         }
@@ -172,7 +196,12 @@ struct SimulatedDevice::State {
         // next one from then.
         reply.delay = packetWriteTime;
         lastByte += std::chrono::duration_cast<Clock::duration>(packetEchoDelay + packetWriteTime);
-        if (auto fault = ActiveFault(); fault && fault->what != PacketFault::What::StrayByte) {
+        if (auto active = ActiveFault(); active && active->what == PacketFault::What::StrayBeforeAck) {
+            reply.strayAfterEcho = {active->stray};
+            --faults[static_cast<int>(accepted.size())].times;
+            ++straysSent;
+        }
+        if (auto fault = ActiveFault(); fault && Refuses(fault->what)) {
             --faults[static_cast<int>(accepted.size())].times;
             if (fault->what == PacketFault::What::WrongAck || fault->what == PacketFault::What::Noise) {
                 reply.bytes = {Refusal};
@@ -184,12 +213,32 @@ struct SimulatedDevice::State {
         } else {
             refusedInARow = 0;
             accepted.push_back(partial);
+            if (!transfers.empty()) {
+                transfers.back().push_back(partial);
+            }
             WriteFlash(partial);
             reply.bytes = {kind == Kind::Esc ? EscAcknowledgement : CardAcknowledgement};
             repeatExpected = false;
         }
         partial.clear();
         return reply;
+    }
+
+    // The faults of the device itself, after which it does not take the packet.
+    static bool Refuses(PacketFault::What what) {
+        switch (what) {
+        case PacketFault::What::WrongAck:
+        case PacketFault::What::NoAck:
+        case PacketFault::What::NoEcho:
+        case PacketFault::What::Noise:
+        case PacketFault::What::Silence:
+            return true;
+        case PacketFault::What::StrayByte:
+        case PacketFault::What::EchoChanged:
+        case PacketFault::What::StrayBeforeAck:
+            break;
+        }
+        return false;
     }
 
     std::optional<PacketFault> ActiveFault() const {
@@ -252,7 +301,10 @@ struct SimulatedDevice::State {
         eraseTime = 0us;
         packetEchoDelay = packetWriteTime = 0us;
         strayBeforeEcho = {};
+        strayBeforeReply = {};
+        echoOnReturn = {};
         straysSent = 0;
+        transfers.clear();
         erased = repeatExpected = silent = false;
         escLoader = EscLoader::Records;
         if (kind == Kind::Esc) {
@@ -281,6 +333,8 @@ struct SimulatedDevice::State {
     std::chrono::microseconds packetEchoDelay{0};
     std::chrono::microseconds packetWriteTime{0};
     std::array<std::optional<std::uint8_t>, 256> strayBeforeEcho{};
+    std::array<std::optional<std::uint8_t>, 256> strayBeforeReply{};
+    std::array<std::optional<std::uint8_t>, 256> echoOnReturn{};
     int straysSent = 0;
     std::map<int, PacketFault> faults;
 
@@ -295,6 +349,7 @@ struct SimulatedDevice::State {
     bool erased = false;
     std::vector<std::vector<std::uint8_t>> attempts;
     std::vector<std::vector<std::uint8_t>> accepted;
+    std::vector<std::vector<std::vector<std::uint8_t>>> transfers;
     std::vector<std::uint8_t> flash;
 };
 
@@ -349,6 +404,16 @@ void SimulatedDevice::SetStrayBeforeEcho(std::uint8_t command, std::uint8_t stra
     state->strayBeforeEcho[command] = stray;
 }
 
+void SimulatedDevice::SetStrayBeforeReply(std::uint8_t command, std::uint8_t stray) {
+    std::lock_guard lock(state->mutex);
+    state->strayBeforeReply[command] = stray;
+}
+
+void SimulatedDevice::SetEchoChangedOnReturn(std::uint8_t command, std::uint8_t echoed) {
+    std::lock_guard lock(state->mutex);
+    state->echoOnReturn[command] = echoed;
+}
+
 void SimulatedDevice::SetPacketFault(int packetIndex, PacketFault fault) {
     std::lock_guard lock(state->mutex);
     state->faults[packetIndex] = fault;
@@ -372,6 +437,11 @@ int SimulatedDevice::StrayBytesSent() const {
 std::vector<std::vector<std::uint8_t>> SimulatedDevice::AcceptedPackets() const {
     std::lock_guard lock(state->mutex);
     return state->accepted;
+}
+
+std::vector<std::vector<std::vector<std::uint8_t>>> SimulatedDevice::AcceptedPacketsByTransfer() const {
+    std::lock_guard lock(state->mutex);
+    return state->transfers;
 }
 
 std::vector<std::uint8_t> SimulatedDevice::Flash() const {

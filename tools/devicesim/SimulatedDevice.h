@@ -46,6 +46,12 @@ public:
             Silence,  // from this packet on the device never answers again
             StrayByte, // a stray byte reaches the program just ahead of the echo;
                        // the device takes the packet as usual
+            // The line back to the program only; the device gets every byte
+            // right and takes the packet as usual:
+            EchoChanged,    // one byte of the echo arrives changed (the third,
+                            // or the last of a shorter packet)
+            StrayBeforeAck, // a stray byte arrives between the echo and the
+                            // device's answer
         };
         What what;
         int times = 1;
@@ -85,7 +91,16 @@ public:
     // The next time the device receives this command byte, a stray byte
     // reaches the program just ahead of the command's echo. Once only.
     void SetStrayBeforeEcho(std::uint8_t command, std::uint8_t stray);
-    // A fault at the packet with this index (0 is the first packet).
+    // The next time the device receives this command byte, a stray byte
+    // reaches the program between the command's echo and the device's reply
+    // (also when the device does not reply). Once only.
+    void SetStrayBeforeReply(std::uint8_t command, std::uint8_t stray);
+    // The next time the device receives this command byte, its echo reaches
+    // the program as echoed instead; the device got the command right. Once only.
+    void SetEchoChangedOnReturn(std::uint8_t command, std::uint8_t echoed);
+    // A fault at the packet with this index (0 is the first packet), counted
+    // from the start of each transfer: a fault with times 1 strikes the
+    // first transfer only.
     void SetPacketFault(int packetIndex, PacketFault fault);
     // Back to the answers and the identification of a fresh device of this
     // kind, with every count at zero and the flash empty.
@@ -98,6 +113,9 @@ public:
     // What the loader accepted and acknowledged, packet by packet, and the
     // flash it wrote: the data bytes in the order they arrived.
     std::vector<std::vector<std::uint8_t>> AcceptedPackets() const;
+    // The same for every transfer since the device was made or reset, one
+    // entry per erase (or start of the card's loader), in order.
+    std::vector<std::vector<std::vector<std::uint8_t>>> AcceptedPacketsByTransfer() const;
     std::vector<std::uint8_t> Flash() const;
     // Every packet attempt as the loader received it, refused ones included.
     std::vector<std::vector<std::uint8_t>> ReceivedPacketAttempts() const;
