@@ -22,5 +22,9 @@ inline constexpr std::uint8_t IdentifyReplyLength = 8;
 // and may then answer one byte short.
 inline constexpr std::uint8_t IdentifyRetryReplyLength = 7;
 inline constexpr std::chrono::milliseconds IdentifyTimeout{200};
+// The reply has no check of its own, and a stray byte ahead of it shifts it:
+// an identity counts only when two replies agree, and the device is asked at
+// most this often for them.
+inline constexpr int IdentifyQueries = 5;
 
 } // namespace DeviceCommands
