@@ -45,14 +45,37 @@ Exchange LinkState::ExchangeCommand(std::uint8_t command, std::uint8_t replyLeng
     return exchange;
 }
 
-void LinkState::AwaitQuietLine() {
+ExchangeResult LinkState::CommandWithReply(std::uint8_t command, std::uint8_t reply,
+                                           std::chrono::milliseconds replyTimeout) {
     const auto lock = LockForExchange();
-    serialPort.AwaitQuiet(QuietBeforeRepeat, QuietWaitLimit);
+    if (!serialPort.Purge() || !serialPort.Write(&command, 1)) {
+        return ExchangeResult::LinkFailed;
+    }
+    const std::uint8_t sent[] = {command};
+    const CSerialPort::AnswerResult answer =
+        serialPort.ReadAnswer(sent, reply, CSerialPort::EchoTimeout, replyTimeout);
+    switch (answer.outcome) {
+    case CSerialPort::AnswerResult::Outcome::EchoMissing:
+        return ExchangeResult::LinkFailed;
+    case CSerialPort::AnswerResult::Outcome::NotAnswered:
+        return ExchangeResult::NoReply;
+    case CSerialPort::AnswerResult::Outcome::Answered:
+        break;
+    }
+    serialPort.rxBuffer[0] = reply;
+    return ExchangeResult::Replied;
 }
 
-PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule) {
+void LinkState::AwaitQuietLine(std::optional<std::chrono::milliseconds> quiet) {
+    const auto lock = LockForExchange();
+    const std::chrono::milliseconds wanted = quiet.value_or(QuietBeforeRepeat);
+    serialPort.AwaitQuiet(wanted, std::max(QuietWaitLimit, 2 * wanted));
+}
+
+PacketDelivery LinkState::SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule) {
+    PacketDelivery delivery;
     if (packet.empty() || packet.size() > CSerialPort::MaxTransfer) {
-        return PacketResult::TransferError;
+        return delivery;
     }
     for (int attempt = 0; attempt < rule.attempts; ++attempt) {
         const auto lock = LockForExchange();
@@ -60,22 +83,26 @@ PacketResult LinkState::SendPacket(std::span<const std::uint8_t> packet, const P
             serialPort.AwaitQuiet(QuietBeforeRepeat, QuietWaitLimit);
         }
         if (!serialPort.Write(packet.data(), packet.size())) {
-            return PacketResult::TransferError;
+            delivery.result = PacketResult::TransferError;
+            return delivery;
         }
-        switch (serialPort.ReadEcho(packet, rule.echoTimeout)) {
-        case CSerialPort::EchoResult::Missing:
-            return PacketResult::TransferError;
-        case CSerialPort::EchoResult::Mismatched:
-            continue; // the device got something else: it will refuse it
-        case CSerialPort::EchoResult::Matched:
-            break;
+        const CSerialPort::AnswerResult answer =
+            serialPort.ReadAnswer(packet, rule.acknowledgement, rule.echoTimeout, rule.ackTimeout);
+        if (answer.outcome == CSerialPort::AnswerResult::Outcome::EchoMissing) {
+            delivery.result = PacketResult::TransferError;
+            return delivery;
         }
-        if (serialPort.Read(serialPort.rxBuffer.data(), 1, rule.ackTimeout) &&
-            serialPort.rxBuffer[0] == rule.acknowledgement) {
-            return PacketResult::Acknowledged;
+        // A changed echo with no acknowledgement is sent again like any
+        // refused packet, but the device may have taken the first one after
+        // all (its acknowledgement changed too), so the pass stays unclean.
+        delivery.lineClean = delivery.lineClean && answer.echoExact;
+        if (answer.outcome == CSerialPort::AnswerResult::Outcome::Answered) {
+            delivery.result = PacketResult::Acknowledged;
+            return delivery;
         }
     }
-    return PacketResult::NoAck;
+    delivery.result = PacketResult::NoAck;
+    return delivery;
 }
 
 bool LinkState::Purge() {

@@ -51,6 +51,16 @@ enum class PacketResult {
     NoAck,         // no attempt was acknowledged
 };
 
+struct PacketDelivery {
+    PacketResult result = PacketResult::TransferError;
+    // Every attempt's echo came back as sent, and each answer was plain.
+    // False when the line changed, lost or added a byte inside an echo, or
+    // when the bytes read both as acknowledged and as not: then the device
+    // may hold a wrong byte, or the packet twice, and only a new write from
+    // the erase on makes the device's flash certain.
+    bool lineClean = true;
+};
+
 // How one data packet is sent: each attempt writes the packet, reads its echo
 // within echoTimeout and then the one-byte acknowledgement within ackTimeout.
 struct PacketRule {
@@ -88,16 +98,24 @@ public:
     // reads replyLength bytes within replyTimeout into the start of rxBuffer.
     // An echo that never matches the command is a failed exchange.
     Exchange ExchangeCommand(std::uint8_t command, std::uint8_t replyLength, std::chrono::milliseconds replyTimeout);
+    // Sends one command byte (purge, byte, its echo within 500 ms) and waits
+    // up to replyTimeout from the echo for the one-byte reply, passing over
+    // any other byte that arrives meanwhile: only the expected reply counts,
+    // and it counts even when the line changed the echo on its way back.
+    ExchangeResult CommandWithReply(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout);
     // Throws away what arrives until the line has been quiet for
-    // QuietBeforeRepeat: called before an exchange is repeated.
-    void AwaitQuietLine();
+    // QuietBeforeRepeat (or quiet, when given): called before an exchange is
+    // repeated, and with a longer quiet before a device that may still be in
+    // its loader is asked to start anew.
+    void AwaitQuietLine(std::optional<std::chrono::milliseconds> quiet = std::nullopt);
     // Sends a data packet by rule, each attempt one exchange under the port
-    // lock. The echo is found among the bytes that arrive (a few stray bytes
-    // before it are skipped) and compared with the packet: a garbled echo is a
-    // failed attempt, a missing one a transfer error. Before a repeated attempt
-    // the line falls quiet. The packet itself is never written to, so a
-    // repeated attempt sends it unchanged.
-    PacketResult SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule);
+    // lock. The acknowledgement decides: once it has come, the packet is
+    // never sent again, whatever its echo looked like; bytes that are not
+    // the acknowledgement are passed over until its limit. A missing echo is
+    // a transfer error. Before a repeated attempt the line falls quiet. The
+    // packet itself is never written to, so a repeated attempt sends it
+    // unchanged.
+    PacketDelivery SendPacket(std::span<const std::uint8_t> packet, const PacketRule& rule);
     // Throws away whatever is pending on the line; false when the port is not open.
     bool Purge();
 

@@ -7,24 +7,20 @@
 #include "update/UpdateRun.h"
 
 #include <span>
+#include <vector>
 
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
 
 namespace {
-// The loader is asked to take an update...
-constexpr std::uint8_t EnterCommand = 0xD6;
-constexpr std::uint8_t EnterReply = 0xD7;
-constexpr std::chrono::milliseconds EnterReplyTimeout = 100ms;
-constexpr int EnterAttempts = 5;
-// ...to get ready for it...
-constexpr std::uint8_t PrepareCommand = 0x39;
-constexpr std::uint8_t PrepareReply = 0x61;
-constexpr std::chrono::milliseconds PrepareReplyTimeout = 1000ms;
-// ...and to wipe the flash, answering once it is blank.
-constexpr std::uint8_t EraseCommand = 0x31;
-constexpr std::uint8_t EraseDone = 0x01;
-constexpr std::chrono::milliseconds EraseDoneTimeout = 3000ms;
+// The loader is asked to take an update, to get ready for it, and to wipe
+// the flash, answering once it is blank. A missing echo of the erase reads
+// as the 0x39 step.
+constexpr HandshakeStep Handshake[] = {
+    {0xD6, 0xD7, 100ms, 5, Msg::HandshakeD6, Msg::HandshakeD6},
+    {0x39, 0x61, 1000ms, 1, Msg::Handshake39, Msg::Handshake39},
+    {0x31, 0x01, 3000ms, 1, Msg::FlashEraseTimeout, Msg::Handshake39, true},
+};
 // Each block is acknowledged with this byte.
 constexpr std::uint8_t Acknowledgement = 0x01;
 } // namespace
@@ -43,39 +39,12 @@ void UpdateEscBlocks(UpdateRun& run) {
     }
     run.totalBytes = static_cast<std::uint32_t>(file->bytes.size());
 
-    // 6. The port is the update's from here on.
-    run.StopMonitor();
-    run.PurgePort();
-
-    // 7, 8. Handshake; a failed sending of the erase reads as the 0x39 step.
-    if (!run.CommandStep(EnterCommand, EnterReply, EnterReplyTimeout, EnterAttempts)) {
-        return run.Fail(Msg::HandshakeD6);
-    }
-    if (!run.CommandStep(PrepareCommand, PrepareReply, PrepareReplyTimeout, 1)) {
-        return run.Fail(Msg::Handshake39);
-    }
-    // 9. The erase answers once the flash is wiped.
-    if (!run.FlashAboutToChange()) {
-        return run.Abandon();
-    }
-    const Exchange erase = run.CommandWithLongReply(EraseCommand, EraseDoneTimeout);
-    if (erase.result == ExchangeResult::LinkFailed) {
-        return run.Fail(Msg::Handshake39);
-    }
-    if (erase.result != ExchangeResult::Replied || erase.reply[0] != EraseDone) {
-        return run.Fail(Msg::FlashEraseTimeout);
-    }
-
-    // 10. One block per packet.
+    // 6 to 12. The handshake and the erase, then one block per packet.
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file->bytes.constData());
     const std::span<const std::uint8_t> image(bytes, static_cast<std::size_t>(file->bytes.size()));
+    std::vector<std::span<const std::uint8_t>> packets;
     for (std::size_t offset = 0; offset < image.size(); offset += FirmwareFormats::BlockBytes) {
-        if (const auto failure =
-                run.SendPacket(image.subspan(offset, FirmwareFormats::BlockBytes), Acknowledgement, Msg::EscProgress)) {
-            return run.Fail(*failure);
-        }
+        packets.push_back(image.subspan(offset, FirmwareFormats::BlockBytes));
     }
-
-    // 11, 12.
-    run.Finish(Msg::EscComplete);
+    run.WriteImage({Handshake, packets, Acknowledgement, Msg::EscProgress, Msg::EscComplete});
 }

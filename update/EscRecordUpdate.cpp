@@ -6,23 +6,20 @@
 #include "update/UpdateProtocols.h"
 #include "update/UpdateRun.h"
 
+#include <span>
+#include <vector>
+
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
 
 namespace {
-// The loader is asked to take an update...
-constexpr std::uint8_t EnterCommand = 0xD6;
-constexpr std::uint8_t EnterReply = 0xD7;
-constexpr std::chrono::milliseconds EnterReplyTimeout = 100ms;
-constexpr int EnterAttempts = 5;
-// ...to get ready for it...
-constexpr std::uint8_t PrepareCommand = 0x39;
-constexpr std::uint8_t PrepareReply = 0x61;
-constexpr std::chrono::milliseconds PrepareReplyTimeout = 100ms;
-// ...and to erase the flash.
-constexpr std::uint8_t EraseCommand = 0x31;
-constexpr std::uint8_t EraseReply = 0x01;
-constexpr std::chrono::milliseconds EraseReplyTimeout = 1000ms;
+// The loader is asked to take an update, to get ready for it, and to erase
+// the flash.
+constexpr HandshakeStep Handshake[] = {
+    {0xD6, 0xD7, 100ms, 5, Msg::HandshakeD6, Msg::HandshakeD6},
+    {0x39, 0x61, 100ms, 1, Msg::Handshake39, Msg::Handshake39},
+    {0x31, 0x01, 1000ms, 1, Msg::Handshake31, Msg::Handshake31, true},
+};
 // Each line is acknowledged with this byte.
 constexpr std::uint8_t Acknowledgement = 0x01;
 } // namespace
@@ -47,31 +44,8 @@ void UpdateEscRecords(UpdateRun& run) {
     }
     run.totalBytes = records.totalBytes;
 
-    // 7. The port is the update's from here on.
-    run.StopMonitor();
-    run.PurgePort();
-
-    // 8 to 10. Handshake; the last step erases the flash.
-    if (!run.CommandStep(EnterCommand, EnterReply, EnterReplyTimeout, EnterAttempts)) {
-        return run.Fail(Msg::HandshakeD6);
-    }
-    if (!run.CommandStep(PrepareCommand, PrepareReply, PrepareReplyTimeout, 1)) {
-        return run.Fail(Msg::Handshake39);
-    }
-    if (!run.FlashAboutToChange()) {
-        return run.Abandon();
-    }
-    if (!run.CommandStep(EraseCommand, EraseReply, EraseReplyTimeout, 1)) {
-        return run.Fail(Msg::Handshake31);
-    }
-
-    // 11, 12. One line per packet.
-    for (const FirmwareDecoders::Packet& line : records.lines) {
-        if (const auto failure = run.SendPacket(line, Acknowledgement, Msg::EscProgress)) {
-            return run.Fail(*failure);
-        }
-    }
-
-    // 13, 14.
-    run.Finish(Msg::EscComplete);
+    // 7 to 14. The handshake (the last step erases the flash), then one
+    // line per packet.
+    const std::vector<std::span<const std::uint8_t>> packets(records.lines.begin(), records.lines.end());
+    run.WriteImage({Handshake, packets, Acknowledgement, Msg::EscProgress, Msg::EscComplete});
 }

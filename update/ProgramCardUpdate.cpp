@@ -5,18 +5,20 @@
 #include "update/UpdateProtocols.h"
 #include "update/UpdateRun.h"
 
+#include <span>
+#include <vector>
+
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
 
 namespace {
-// The card is asked to take an update...
-constexpr std::uint8_t EnterCommand = 0xD6;
-constexpr std::uint8_t EnterReply = 0xD7;
-// ...and then to start its loader, which takes the records.
-constexpr std::uint8_t StartLoaderCommand = 0xD7;
-constexpr std::uint8_t StartLoaderReply = 0xD8;
-constexpr std::chrono::milliseconds HandshakeReplyTimeout = 1000ms;
-constexpr int HandshakeAttempts = 3;
+// The card is asked to take an update, and then to start its loader, which
+// takes the records: from that step on the card may no longer hold a
+// firmware it can run.
+constexpr HandshakeStep Handshake[] = {
+    {0xD6, 0xD7, 1000ms, 3, Msg::HandshakeD6, Msg::HandshakeD6},
+    {0xD7, 0xD8, 1000ms, 3, Msg::HandshakeD7, Msg::HandshakeD7, true},
+};
 // Each record is acknowledged with this byte.
 constexpr std::uint8_t Acknowledgement = 0x11;
 } // namespace
@@ -41,30 +43,7 @@ void UpdateProgramCard(UpdateRun& run) {
     }
     run.totalBytes = image.totalBytes;
 
-    // 7. The port is the update's from here on.
-    run.StopMonitor();
-    run.PurgePort();
-
-    // 8, 9. Handshake.
-    if (!run.CommandStep(EnterCommand, EnterReply, HandshakeReplyTimeout, HandshakeAttempts)) {
-        return run.Fail(Msg::HandshakeD6);
-    }
-    // Starting the loader: from here on the card may no longer hold a
-    // firmware it can run.
-    if (!run.FlashAboutToChange()) {
-        return run.Abandon();
-    }
-    if (!run.CommandStep(StartLoaderCommand, StartLoaderReply, HandshakeReplyTimeout, HandshakeAttempts)) {
-        return run.Fail(Msg::HandshakeD7);
-    }
-
-    // 10. One record per packet.
-    for (const FirmwareDecoders::Packet& record : image.records) {
-        if (const auto failure = run.SendPacket(record, Acknowledgement, Msg::ProgramCardProgress)) {
-            return run.Fail(*failure);
-        }
-    }
-
-    // 11, 12.
-    run.Finish(Msg::ProgramCardComplete);
+    // 7 to 12. The handshake, then one record per packet.
+    const std::vector<std::span<const std::uint8_t>> packets(image.records.begin(), image.records.end());
+    run.WriteImage({Handshake, packets, Acknowledgement, Msg::ProgramCardProgress, Msg::ProgramCardComplete});
 }

@@ -36,11 +36,19 @@ inline constexpr Message DataTransferError{"Update Error: Data transfer error!",
 inline constexpr Message DataTransferNoAck{"Update Error: Data transfer no ack!", BoxKind::Plain, BoxCaption::Own};
 inline constexpr Message TransferCountError{"Update Error: transfer bytes number error!", BoxKind::Plain,
                                             BoxCaption::Own};
+// The line changed, lost or added bytes on every pass (or the device no
+// longer answered the handshake after one): the device took the packets, but
+// what it holds cannot be trusted.
+inline constexpr Message NoisyLine{"Update Error: The line is too noisy, the firmware written cannot be trusted! "
+                                   "Write it again.",
+                                   BoxKind::Plain, BoxCaption::Own};
 
 // Progress and completion texts of the status line. The ellipsis is U+2026.
 inline constexpr char16_t ProgramCardProgress[] = u"Program Card Firmware Save \u2026. %1%";
 inline constexpr char16_t EscProgress[] = u"ESC Firmware Save \u2026. %1%";
 inline constexpr char ProgramCardComplete[] = "Program Card  Firmware Save complete";
 inline constexpr char EscComplete[] = "ESC Firmware Save complete";
+// Shown when a pass is written again because the line changed a byte on it.
+inline constexpr char WritingAgain[] = "Noise on the line: writing the firmware again";
 
 } // namespace UpdateMessages

@@ -84,6 +84,9 @@ void UpdateRun::StopMonitor() { monitor.Stop(); }
 void UpdateRun::ResumeMonitor() { monitor.Resume(); }
 
 bool UpdateRun::FlashAboutToChange() {
+    if (flashTouched) {
+        return true; // a later pass: the front end knows already
+    }
     if (!view.FlashAboutToChange()) {
         return false;
     }
@@ -95,32 +98,104 @@ bool UpdateRun::Abandoned() { return !flashTouched && view.StopRequested(); }
 
 void UpdateRun::PurgePort() { state.Purge(); }
 
-bool UpdateRun::CommandStep(std::uint8_t command, std::uint8_t reply, std::chrono::milliseconds replyTimeout,
-                            int attempts) {
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+ExchangeResult UpdateRun::CommandStep(const HandshakeStep& step) {
+    ExchangeResult last = ExchangeResult::NoReply;
+    for (int attempt = 0; attempt < step.attempts; ++attempt) {
         if (Abandoned()) {
-            return false;
+            return last;
         }
         if (attempt > 0) {
             state.AwaitQuietLine(); // a late answer to the last attempt is no answer to this one
         }
-        const Exchange exchange = state.ExchangeCommand(command, 1, replyTimeout);
-        if (exchange.result == ExchangeResult::Replied && exchange.reply[0] == reply) {
-            return true;
+        last = state.CommandWithReply(step.command, step.reply, step.replyTimeout);
+        if (last == ExchangeResult::Replied) {
+            break;
         }
     }
-    return false;
+    return last;
 }
 
-Exchange UpdateRun::CommandWithLongReply(std::uint8_t command, std::chrono::milliseconds replyTimeout) {
-    return state.ExchangeCommand(command, 1, replyTimeout);
+UpdateRun::HandshakeEnd UpdateRun::RunHandshake(std::span<const HandshakeStep> steps,
+                                                UpdateMessages::Message& failure) {
+    for (int round = 1;; ++round) {
+        std::size_t failedStep = steps.size();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const HandshakeStep& step = steps[index];
+            if (step.changesFlash && !FlashAboutToChange()) {
+                return HandshakeEnd::Abandoned;
+            }
+            const ExchangeResult result = CommandStep(step);
+            if (result != ExchangeResult::Replied) {
+                failure = result == ExchangeResult::LinkFailed ? step.echoMissing : step.unanswered;
+                failedStep = index;
+                break;
+            }
+        }
+        if (failedStep == steps.size()) {
+            return HandshakeEnd::Done;
+        }
+        if (Abandoned()) {
+            return HandshakeEnd::Abandoned;
+        }
+        // A device that leaves the first step unanswered through all its
+        // attempts is not there; one that answered it and then missed a
+        // later step is asked again from the start.
+        if (failedStep == 0 || round == HandshakeRounds) {
+            return HandshakeEnd::Failed;
+        }
+        // Once the flash may have changed, the device may be in its loader
+        // and take the next command for packet data: it is left alone long
+        // enough to give up waiting and start again.
+        state.AwaitQuietLine(flashTouched ? std::optional(RestBeforeStartingAnew) : std::nullopt);
+    }
+}
+
+void UpdateRun::WriteImage(const Transfer& transfer) {
+    StopMonitor();
+    PurgePort();
+    for (int pass = 1;; ++pass) {
+        if (pass > 1) {
+            view.SetStatusText(QString::fromLatin1(UpdateMessages::WritingAgain));
+            state.AwaitQuietLine(RestBeforeStartingAnew);
+            sentBytes = 0;
+            shownPercent = 0;
+        }
+        UpdateMessages::Message failure{};
+        switch (RunHandshake(transfer.handshake, failure)) {
+        case HandshakeEnd::Abandoned:
+            return Abandon();
+        case HandshakeEnd::Failed:
+            // After a noisy pass the device took packets that cannot be
+            // trusted: that, not the handshake, is what the user must know.
+            return Fail(pass == 1 ? failure : UpdateMessages::NoisyLine);
+        case HandshakeEnd::Done:
+            break;
+        }
+        passClean = true;
+        for (const std::span<const std::uint8_t> packet : transfer.packets) {
+            if (const auto packetFailure = SendPacket(packet, transfer.acknowledgement, transfer.progressText)) {
+                return Fail(*packetFailure);
+            }
+        }
+        if (sentBytes != totalBytes) {
+            return Fail(UpdateMessages::TransferCountError);
+        }
+        if (passClean) {
+            return Succeed(transfer.completionText);
+        }
+        if (pass == ImagePasses) {
+            return Fail(UpdateMessages::NoisyLine);
+        }
+    }
 }
 
 std::optional<UpdateMessages::Message> UpdateRun::SendPacket(std::span<const std::uint8_t> packet,
                                                              std::uint8_t acknowledgement,
                                                              const char16_t* progressText) {
     const PacketRule rule{acknowledgement, PacketEchoTimeout, PacketAckTimeout, PacketAttempts};
-    switch (state.SendPacket(packet, rule)) {
+    const PacketDelivery delivery = state.SendPacket(packet, rule);
+    passClean = passClean && delivery.lineClean;
+    switch (delivery.result) {
     case PacketResult::Acknowledged:
         ShowProgress(static_cast<std::uint32_t>(packet.size()), progressText);
         return std::nullopt;
@@ -178,12 +253,4 @@ void UpdateRun::Succeed(const char* completionText) {
     view.ShowCompletion(QString::fromLatin1(completionText));
     std::this_thread::sleep_for(completionPause);
     ResumeMonitor();
-}
-
-void UpdateRun::Finish(const char* completionText) {
-    if (sentBytes != totalBytes) {
-        Fail(UpdateMessages::TransferCountError);
-        return;
-    }
-    Succeed(completionText);
 }

@@ -315,13 +315,21 @@ private slots:
         QTest::newRow("blocks: 0xD6 answered at the fifth attempt") << 2 << 0xD6 << 4 << -1 << 0 << QString() << 5;
         QTest::newRow("card: 0xD6 answered at the third attempt") << 0 << 0xD6 << 2 << -1 << 0 << QString() << 3;
         QTest::newRow("card: 0xD6 never answered") << 0 << 0xD6 << -1 << -1 << 0 << d6 << 3;
-        QTest::newRow("card: 0xD7 answered wrongly") << 0 << 0xD7 << 0 << 0x11 << 0 << d7 << 3;
-        QTest::newRow("records: 0x39 answered wrongly") << 1 << 0x39 << 0 << 0x62 << 0 << s39 << 1;
-        QTest::newRow("records: erase not answered") << 1 << 0x31 << -1 << -1 << 0 << s31 << 1;
-        QTest::newRow("blocks: 0x39 answered wrongly") << 2 << 0x39 << 0 << 0x62 << 0 << s39 << 1;
+        // A step after the first that fails through all its attempts is
+        // tried again from the first step, in three rounds in all.
+        const int rounds = UpdateRun::HandshakeRounds;
+        QTest::newRow("card: 0xD7 answered wrongly") << 0 << 0xD7 << 0 << 0x11 << 0 << d7 << 3 * rounds;
+        QTest::newRow("records: 0x39 answered wrongly") << 1 << 0x39 << 0 << 0x62 << 0 << s39 << rounds;
+        QTest::newRow("records: erase not answered") << 1 << 0x31 << -1 << -1 << 0 << s31 << rounds;
+        QTest::newRow("blocks: 0x39 answered wrongly") << 2 << 0x39 << 0 << 0x62 << 0 << s39 << rounds;
         QTest::newRow("blocks: erase answered wrongly")
-            << 2 << 0x31 << 0 << 0x02 << 0 << QStringLiteral("Flash erase timeout!") << 1;
-        QTest::newRow("blocks: erase echo lost") << 2 << 0x31 << -2 << -1 << 0 << s39 << 1;
+            << 2 << 0x31 << 0 << 0x02 << 0 << QStringLiteral("Flash erase timeout!") << rounds;
+        QTest::newRow("blocks: erase echo lost") << 2 << 0x31 << -2 << -1 << 0 << s39 << rounds;
+        // One lost reply costs a round, not the update: the handshake starts
+        // again (after an erase, once the loader has given up waiting).
+        QTest::newRow("records: 0x39 answer lost once") << 1 << 0x39 << 1 << -1 << 0 << QString() << 2;
+        QTest::newRow("records: erase answer lost once") << 1 << 0x31 << 1 << -1 << 0 << QString() << 2;
+        QTest::newRow("blocks: erase answer lost once") << 2 << 0x31 << 1 << -1 << 0 << QString() << 2;
     }
     void handshakeFailures() {
         QFETCH(int, protocol);
@@ -529,8 +537,11 @@ private slots:
                 << protocol << Fault::What::WrongAck << 3 << QString() << 6;
             QTest::addRow("%s: no ack four times", name) << protocol << Fault::What::NoAck << 4 << noAck << 5;
             QTest::addRow("%s: no echo", name) << protocol << Fault::What::NoEcho << 1 << transfer << 2;
-            QTest::addRow("%s: line noise, the resend is clean", name)
-                << protocol << Fault::What::Noise << 1 << QString() << 4;
+            // The device got a changed byte and refused it: the packet is
+            // sent again and taken, but the changed echo leaves the pass
+            // uncertain, so the whole image is written once more.
+            QTest::addRow("%s: line noise, the whole image written again", name)
+                << protocol << Fault::What::Noise << 1 << QString() << 4 + 3;
         }
     }
     void packetFaults() {
@@ -556,8 +567,13 @@ private slots:
         QCOMPARE(result.outcome, message.isEmpty() ? UpdateOutcome::Completed : UpdateOutcome::FailedAfterFlash);
         if (message.isEmpty()) {
             QVERIFY(rig.view.boxes.empty());
-            // Counted once, and what reached the flash is the file itself.
+            // Counted once, and what reached the flash is the file itself;
+            // no transfer took a packet twice.
             QCOMPARE(rig.device.AcceptedPackets(), expected);
+            for (const Packets& transfer : rig.device.AcceptedPacketsByTransfer()) {
+                QVERIFY(transfer.size() <= expected.size());
+                QVERIFY(std::equal(transfer.begin(), transfer.end(), expected.begin()));
+            }
             QCOMPARE(rig.view.statuses.last(), protocol == 0 ? CardComplete : EscComplete);
             return;
         }
