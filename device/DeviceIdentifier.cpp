@@ -43,6 +43,9 @@ std::optional<Exchange> ConfirmedReply(LinkState& state) {
     std::vector<std::pair<std::uint8_t, Exchange>> replies;
     for (int query = 0; query < IdentifyQueries; ++query) {
         const Exchange exchange = state.ExchangeCommand(Identify, length, IdentifyTimeout);
+        if (exchange.result == ExchangeResult::LinkFailed) {
+            return std::nullopt; // no echo: the link is gone, and asking again would only wait
+        }
         if (exchange.result != ExchangeResult::Replied) {
             length = IdentifyRetryReplyLength;
             state.AwaitQuietLine();

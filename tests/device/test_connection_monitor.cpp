@@ -1,3 +1,4 @@
+#include "device/DeviceCommands.h"
 #include "tests/support/LinkRig.h"
 
 #include <QElapsedTimer>
@@ -245,9 +246,11 @@ private slots:
         rig.MakeMonitor()->RunCycle();
 
         if (command8 == 0xD7) {
-            // Identified either way (the second query's answer is as late, but
-            // the first one's arrives in its place); in time means one query.
-            QCOMPARE(rig.device.CommandCount(0xD7), inTime ? 1 : 2);
+            // In time, two replies agree; too late, every query fails (the
+            // line falls quiet after each, so a late reply never stands in
+            // for the next one) and the device is not identified.
+            QCOMPARE(rig.device.CommandCount(0xD7), inTime ? 2 : DeviceCommands::IdentifyQueries);
+            QCOMPARE(rig.state.connectionState.load(), inTime ? ConnectionState::Device : ConnectionState::Link);
         } else if (echoLate) {
             // A missing echo means the link is gone.
             QCOMPARE(rig.state.connectionState.load(), inTime ? ConnectionState::Device : ConnectionState::NoLink);
@@ -280,7 +283,7 @@ private slots:
             monitor->RunCycle();
         }
         QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
-        QCOMPARE(rig.device.CommandCount(0xD7), 3 * 2);
+        QCOMPARE(rig.device.CommandCount(0xD7), 3 * DeviceCommands::IdentifyQueries);
         QCOMPARE(rig.refreshes.load(), 0);
     }
 
@@ -294,8 +297,9 @@ private slots:
     }
 
     // The user chooses another device while the identification answer is on
-    // its way: that answer must not make the new device show as identified,
-    // and it is read as the device that was asked.
+    // its way: that answer must not make the new device show as identified.
+    // The port is closed before a second reply could confirm the first, so
+    // nothing is taken and what was known stays.
     void deviceSwitchDuringIdentification() {
         LinkRig rig;
         const SimulatedDevice::Identification bytes = SimulatedDevice::DefaultEscIdentification;
@@ -314,7 +318,7 @@ private slots:
         QCOMPARE(rig.device.CommandCount(0xD7), 1);
         QCOMPARE(rig.state.connectionState.load(), ConnectionState::NoLink);
         QCOMPARE(rig.refreshes.load(), 0);
-        QCOMPARE(rig.state.ReadIdentification().hardwareModel, QStringLiteral("Sim ESC One"));
+        QCOMPARE(rig.state.ReadIdentification().hardwareModel, QString());
     }
 
     // The thread: finds the cable, identifies the device, notices the cable
