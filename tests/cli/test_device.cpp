@@ -31,31 +31,6 @@ Q_DECLARE_METATYPE(DeviceBytes)
 
 namespace {
 
-QString Explain(const Finished& run) {
-    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4")
-        .arg(run.exitCode)
-        .arg(run.ended)
-        .arg(run.out, run.err);
-}
-
-// A copy of the demo catalogue with a Firmware folder of the test's own.
-class CatalogueCopy {
-public:
-    CatalogueCopy() {
-        QFile::copy(RuntimeDirectory() + "/ProductData.db", folder.path() + "/ProductData.db");
-        QDir(folder.path()).mkdir("Firmware");
-    }
-    QString Path() const { return folder.path(); }
-    void Put(const QString& fileName, const QByteArray& content) {
-        QFile file(folder.path() + "/Firmware/" + fileName);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-    }
-
-private:
-    QTemporaryDir folder;
-};
-
 // The system's view with one link cable on the simulator's terminal and a
 // plain serial port of the board beside it.
 class FakeSystemRoot : public FakeSystemRootWithCables {

@@ -24,13 +24,6 @@ using Kind = devicesim::SimulatedDevice::Kind;
 
 namespace {
 
-QString Explain(const Finished& run) {
-    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4")
-        .arg(run.exitCode)
-        .arg(run.ended)
-        .arg(run.out, run.err);
-}
-
 QProcessEnvironment MachineEnvironment(const FakeMachine& machine) {
     QProcessEnvironment environment = CleanEnvironment();
     environment.insert("ZUDA_SYSTEM_ROOT", machine.Root());

@@ -27,13 +27,6 @@ namespace {
 
 const QString Firmware = QStringLiteral("DemoEsc120A_V1_1");
 
-QString Explain(const Finished& run) {
-    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4")
-        .arg(run.exitCode)
-        .arg(run.ended)
-        .arg(run.out, run.err);
-}
-
 QByteArray FirmwareFile() { return ReadFile(RuntimeDirectory() + "/Firmware/" + Firmware + ".zvc"); }
 
 QByteArray FlashOf(const devicesim::SimulatedDevice& device) {

@@ -35,32 +35,6 @@ enum class Noise {
     StrayLikeBlock,   // a stray byte equal to a block of equal bytes, ahead of its echo
 };
 
-QString Explain(const Finished& run) {
-    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4")
-        .arg(run.exitCode)
-        .arg(run.ended)
-        .arg(run.out, run.err);
-}
-
-// The demo catalogue with the row's firmware file in a Firmware folder of the
-// test's own.
-class CatalogueCopy {
-public:
-    CatalogueCopy() {
-        QFile::copy(RuntimeDirectory() + "/ProductData.db", folder.path() + "/ProductData.db");
-        QDir(folder.path()).mkdir("Firmware");
-    }
-    QString Path() const { return folder.path(); }
-    void Put(const QString& fileName, const QByteArray& content) {
-        QFile file(folder.path() + "/Firmware/" + fileName);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-    }
-
-private:
-    QTemporaryDir folder;
-};
-
 struct Row {
     Kind kind;
     DeviceBytes identity;

@@ -26,10 +26,6 @@ enum class Behind {
 // The polls a port may receive before the program moves on.
 constexpr std::size_t PollsPerPort = 3;
 
-QString Explain(const Finished& run) {
-    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4").arg(run.exitCode).arg(run.ended).arg(run.out, run.err);
-}
-
 // The ports in their order, each a simulator of its own.
 class Ports {
 public:

@@ -6,6 +6,7 @@
 #include "tools/devicesim/SimulatedDevice.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -86,6 +87,14 @@ public:
     QProcess process;
 };
 
+// A run's status and output, for a failed check's message.
+inline QString Explain(const Finished& run) {
+    return QStringLiteral("exit %1 (ended %2)\nstdout:\n%3\nstderr:\n%4")
+        .arg(run.exitCode)
+        .arg(run.ended)
+        .arg(run.out, run.err);
+}
+
 inline Finished RunCli(const QStringList& arguments, const QProcessEnvironment& environment = CleanEnvironment()) {
     return CliProcess(arguments, environment).Wait();
 }
@@ -103,6 +112,24 @@ struct SimulatedLink {
 
     devicesim::DeviceSimulator cable;
     devicesim::SimulatedDevice device;
+};
+
+// A copy of the demo catalogue with a Firmware folder of the test's own.
+class CatalogueCopy {
+public:
+    CatalogueCopy() {
+        QFile::copy(RuntimeDirectory() + "/ProductData.db", folder.path() + "/ProductData.db");
+        QDir(folder.path()).mkdir("Firmware");
+    }
+    QString Path() const { return folder.path(); }
+    void Put(const QString& fileName, const QByteArray& content) {
+        QFile file(folder.path() + "/Firmware/" + fileName);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+    }
+
+private:
+    QTemporaryDir folder;
 };
 
 inline QByteArray ReadFile(const QString& path) {
