@@ -21,6 +21,10 @@ int Columns();
 // at the bottom needs. On Windows this switches the console to those
 // sequences; where it cannot, the caller writes plain lines instead.
 bool CursorMovesWork();
+// False when a write to stream would wait: a terminal stopped with Ctrl-S, a
+// pipe whose reader has stopped reading. Progress is dropped then rather
+// than hold up a transfer; where the system cannot tell, true.
+bool TakesOutputNow(std::FILE* stream);
 } // namespace Console
 
 // While it lives, the terminal shows the UTF-8 the program writes as text and
@@ -69,9 +73,14 @@ public:
     };
     // Redraws the open progress line on a terminal (carriage return, no line
     // break); the next message or result starts on a line of its own.
+    // Progress never waits for the terminal: while it takes nothing, the
+    // drawing is dropped and the next one shows the state then.
     void ProgressLine(const QString& text, LineRest rest = LineRest::Kept);
-    // A progress line of its own, as a script reads it.
+    // A progress line of its own, as a script reads it; always written.
     void ProgressText(const QString& line);
+    // The same for a line that a later one makes stale (a percentage):
+    // dropped while the terminal or pipe takes nothing.
+    void PassingProgressText(const QString& line);
     // Writes a question without a line break and reads the answer line from
     // standard input; nothing at the end of the input.
     std::optional<QString> Ask(const QString& question);
@@ -83,7 +92,8 @@ public:
     // it is drawn again below them. frame is asked for the lines at each
     // drawing, from whichever thread writes, under this output's lock: it
     // must not call this output. The cursor moves need a terminal for which
-    // Console::CursorMovesWork() holds.
+    // Console::CursorMovesWork() holds. While the terminal takes nothing, the
+    // drawing waits for the next message or block.
     void ShowBlock(std::function<BlockFrame()> frame);
     // The block stays on the terminal as last drawn and what follows is
     // written below it.

@@ -28,12 +28,26 @@ void ConsoleOutput::Message(const QString& line) {
 
 void ConsoleOutput::ProgressLine(const QString& text, LineRest rest) {
     std::lock_guard guard(lock);
+    if (!Console::TakesOutputNow(messages)) {
+        return;
+    }
     Write(messages, u'\r' + text + (rest == LineRest::Erased ? EraseToLineEnd : QLatin1String()));
     progressLineOpen = !muted;
 }
 
 void ConsoleOutput::ProgressText(const QString& line) {
     std::lock_guard guard(lock);
+    EndProgressLine();
+    EraseBlock();
+    Write(messages, line + u'\n');
+    DrawBlock();
+}
+
+void ConsoleOutput::PassingProgressText(const QString& line) {
+    std::lock_guard guard(lock);
+    if (!Console::TakesOutputNow(messages)) {
+        return;
+    }
     EndProgressLine();
     EraseBlock();
     Write(messages, line + u'\n');
@@ -64,8 +78,11 @@ void ConsoleOutput::Mute() {
 
 void ConsoleOutput::ShowBlock(std::function<BlockFrame()> frame) {
     std::lock_guard guard(lock);
-    EndProgressLine();
     block = std::move(frame);
+    if (!Console::TakesOutputNow(messages)) {
+        return;
+    }
+    EndProgressLine();
     DrawBlock();
 }
 

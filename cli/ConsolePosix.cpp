@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -23,6 +24,13 @@ bool Console::CursorMovesWork() {
     // the sequences as text.
     const char* type = std::getenv("TERM");
     return StandardErrorIsTerminal() && type != nullptr && *type != '\0' && std::strcmp(type, "dumb") != 0;
+}
+
+bool Console::TakesOutputNow(std::FILE* stream) {
+    pollfd writable{::fileno(stream), POLLOUT, 0};
+    const int ready = ::poll(&writable, 1, 0);
+    // An error is no reason to drop anything: the write says what it is.
+    return ready != 0 && (ready < 0 || (writable.revents & (POLLOUT | POLLERR | POLLHUP | POLLNVAL)) != 0);
 }
 
 TerminalEncoding::TerminalEncoding() = default;

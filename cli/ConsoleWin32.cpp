@@ -18,6 +18,10 @@ bool Console::StandardInputIsTerminal() { return IsConsole(STD_INPUT_HANDLE); }
 
 bool Console::StandardErrorIsTerminal() { return IsConsole(STD_ERROR_HANDLE); }
 
+// A console or pipe that stops taking output is not told apart here: the
+// write waits as before.
+bool Console::TakesOutputNow(std::FILE*) { return true; }
+
 int Console::Columns() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info) != FALSE) {

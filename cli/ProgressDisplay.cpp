@@ -34,7 +34,9 @@ QString PercentLines::Labelled(const QString& text) const {
     return label.isEmpty() ? text : QStringLiteral("[%1] %2").arg(label, text);
 }
 
-void PercentLines::StatusText(const QString& text) { output.ProgressText(Labelled(text)); }
+// The status texts are the percentages and what stands between them; a
+// reader that falls behind misses some, never the completion.
+void PercentLines::StatusText(const QString& text) { output.PassingProgressText(Labelled(text)); }
 
 void PercentLines::CompletionText(const QString& text) { output.ProgressText(Labelled(text)); }
 

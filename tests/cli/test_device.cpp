@@ -641,6 +641,53 @@ private slots:
         QVERIFY2(bars.front().contains("] 100%  ") && bars.front().size() < 40, qPrintable(bars.front()));
         QVERIFY2(model.Screen().contains("ESC Firmware Save complete"), shown.constData());
     }
+
+    // The terminal stops taking output mid-write, as Ctrl-S stops it: the
+    // progress is dropped rather than waited for, so the whole image goes
+    // into the device meanwhile; once the terminal takes output again the
+    // final messages follow.
+    void stoppedTerminalDoesNotHoldUpTheTransfer() {
+        SimulatedLink link(Kind::Esc, Esc45);
+        link.cable.SetPaced(true); // the transfer takes seconds, as on a real cable
+        const auto expected = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
+        PseudoTerminal terminal;
+        QVERIFY(terminal.IsReady());
+        QVERIFY(terminal.SetWindowSize(24, 80));
+        const int screen = ::open(terminal.SlavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(screen >= 0);
+        QProcessEnvironment environment = CleanEnvironment();
+        environment.insert("TERM", "xterm");
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.setChildProcessModifier([screen] { ::dup2(screen, STDERR_FILENO); });
+        cli.start(Program(), Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        QByteArray shown;
+        QDeadlineTimer started(30s);
+        while (!shown.contains("Writing DemoEsc45A_V1_1") && !started.hasExpired()) {
+            shown += terminal.ReadAvailable(20);
+        }
+        QVERIFY2(shown.contains("Writing DemoEsc45A_V1_1"), shown.constData());
+        QVERIFY(::tcflow(screen, TCOOFF) == 0);
+
+        QDeadlineTimer written(60s);
+        while (link.device.AcceptedPackets().size() < expected.size() && !written.hasExpired()) {
+            QTest::qWait(20);
+        }
+        const std::size_t writtenWhileStopped = link.device.AcceptedPackets().size();
+        QVERIFY(::tcflow(screen, TCOON) == 0);
+        QDeadlineTimer ended(60s);
+        while (!cli.waitForFinished(20) && !ended.hasExpired()) {
+            shown += terminal.ReadAvailable(0);
+        }
+        shown += terminal.ReadAvailable(100);
+        ::close(screen);
+
+        QCOMPARE(writtenWhileStopped, expected.size());
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(cli.exitCode() == 0, shown.constData());
+        QVERIFY(link.device.AcceptedPackets() == expected);
+        QVERIFY2(shown.contains("ESC Firmware Save complete"), shown.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliDevice)
