@@ -25,6 +25,25 @@ QString CutBack(int fd, off_t size, const QString& problem) {
     return QStringLiteral("%1; the log is cut back to its last whole line").arg(problem);
 }
 
+// One write for the whole line: what a second write would add to a short
+// one could follow another program's line in the same file. Empty when all
+// of it was written.
+QString WriteOnce(int fd, const QByteArray& line) {
+    ssize_t written = -1;
+    do {
+        written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) {
+        return ErrorText(errno);
+    }
+    if (written != line.size()) {
+        // The system says why only on the next write; on a regular file it
+        // is a full disk or a size limit.
+        return QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size());
+    }
+    return {};
+}
+
 } // namespace
 
 AppendOnlyFile::~AppendOnlyFile() {
@@ -51,20 +70,14 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
     if (::fstat(fd, &before) != 0) {
         return ErrorText(errno);
     }
-    // One write for the whole line: what a second write would add to a short
-    // one could follow another program's line in the same file.
-    ssize_t written = -1;
-    do {
-        written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
-    } while (written < 0 && errno == EINTR);
-    if (written < 0) {
-        return CutBack(fd, before.st_size, ErrorText(errno));
+    const QString problem = WriteOnce(fd, line);
+    // A log given as a pipe, a terminal or /dev/null has no disk to flush
+    // to and no length to cut back to.
+    if (!S_ISREG(before.st_mode)) {
+        return problem;
     }
-    if (written != line.size()) {
-        // The system says why only on the next write; a full disk or a size
-        // limit is what stops a regular file short.
-        return CutBack(fd, before.st_size,
-                       QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
+    if (!problem.isEmpty()) {
+        return CutBack(fd, before.st_size, problem);
     }
     // A line the disk may not hold after a power cut is not counted as
     // written: the device it records would be lost with it.

@@ -47,6 +47,17 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
         return QStringLiteral("the log is not open");
     }
     const HANDLE file = AsHandle(handle);
+    // A log given as a pipe, a console or NUL has no disk to flush to and no
+    // length to cut back to: the line is only written.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        DWORD written = 0;
+        if (!WriteFile(file, line.constData(), static_cast<DWORD>(line.size()), &written, nullptr)) {
+            return ErrorText(GetLastError());
+        }
+        return written == static_cast<DWORD>(line.size())
+                   ? QString()
+                   : QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size());
+    }
     LARGE_INTEGER end{};
     if (!SetFilePointerEx(file, LARGE_INTEGER{}, &end, FILE_END)) {
         return ErrorText(GetLastError());

@@ -374,6 +374,15 @@ private slots:
         QVERIFY2(run.err.contains("Could not add this"), qPrintable(run.err));
     }
 
+    // A log that is no file on a disk (a pipe, a terminal, /dev/null) has
+    // nothing to flush or cut back: its lines are written as before.
+    void logThatIsNoFileIsWritten() {
+        Cables cables({Esc120});
+        const Finished run = cables.Start({"--port", cables.Port(0), "--log", "/dev/null"})->Wait();
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        QVERIFY2(!run.err.contains("Could not add"), qPrintable(run.err));
+    }
+
     // A log that cannot be written is found before any device is touched.
     void unwritableLogTouchesNoDevice() {
         Cables cables({Esc120});
