@@ -1,7 +1,6 @@
 #include "cli/AppendOnlyFile.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +9,9 @@
 
 namespace {
 
-QString ErrorText(int error) { return QString::fromStdString(std::system_category().message(error)); }
+QString ErrorText(int error) {
+    return QString::fromStdString(std::system_category().message(error));
+}
 
 // Cuts the file back to size and says what the caller is to report.
 QString CutBack(int fd, off_t size, const QString& problem) {
@@ -53,7 +54,8 @@ AppendOnlyFile::~AppendOnlyFile() {
 }
 
 QString AppendOnlyFile::Open(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         return ErrorText(errno);
     }
@@ -82,7 +84,8 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
     // A line the disk may not hold after a power cut is not counted as
     // written: the device it records would be lost with it.
     if (::fdatasync(fd) != 0) {
-        return CutBack(fd, before.st_size, QStringLiteral("it could not be saved to the disk (%1)").arg(ErrorText(errno)));
+        return CutBack(fd, before.st_size,
+                       QStringLiteral("it could not be saved to the disk (%1)").arg(ErrorText(errno)));
     }
     return {};
 }

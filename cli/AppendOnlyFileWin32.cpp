@@ -1,12 +1,13 @@
 #include "cli/AppendOnlyFile.h"
 
-#include <windows.h>
-
 #include <system_error>
+#include <windows.h>
 
 namespace {
 
-HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE AsHandle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 QString ErrorText(DWORD error) {
     return QString::fromStdString(std::system_category().message(static_cast<int>(error)));
@@ -32,9 +33,9 @@ AppendOnlyFile::~AppendOnlyFile() {
 QString AppendOnlyFile::Open(const QString& path) {
     // Write access (not append-only access) so that a short line can be cut
     // back; each line is written at the end found just before it.
-    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return ErrorText(GetLastError());
     }
@@ -68,12 +69,15 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
         return CutBack(file, end, ErrorText(GetLastError()));
     }
     if (written != static_cast<DWORD>(line.size())) {
-        return CutBack(file, end, QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
+        return CutBack(file, end,
+                       QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
     }
     // A line the disk may not hold after a power cut is not counted as
     // written: the device it records would be lost with it.
     if (!FlushFileBuffers(file)) {
-        return CutBack(file, end, QStringLiteral("it could not be saved to the disk (%1)").arg(ErrorText(GetLastError())));
+        return CutBack(
+            file, end,
+            QStringLiteral("it could not be saved to the disk (%1)").arg(ErrorText(GetLastError())));
     }
     return {};
 }

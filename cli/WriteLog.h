@@ -4,7 +4,6 @@
 #include "cli/DeviceRecord.h"
 
 #include <QString>
-
 #include <mutex>
 
 // The --log file: one JSON object a line, appended and flushed to the disk

@@ -1,7 +1,6 @@
 #include "files/PrivateFolder.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>

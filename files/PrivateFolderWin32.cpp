@@ -25,5 +25,6 @@ bool PrivateFolder::MayReplaceEntry(const QString& path) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND;
     }
-    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) ==
+           0;
 }
