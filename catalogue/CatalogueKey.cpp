@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueKey.h"
 
+#include "files/PrivateFolder.h"
 #include "files/UserFile.h"
 
 #include <QDir>
@@ -53,8 +54,12 @@ QString CatalogueKeyCache::EntryPath(const CatalogueKey::Salt& salt) const {
     return folder + QStringLiteral("/catalogue-") + CatalogueKey::SaltName(salt) + QStringLiteral(".key");
 }
 
+bool CatalogueKeyCache::IsUsable() const {
+    return IsEnabled() && PrivateFolder::IsUsersOwn(folder);
+}
+
 std::optional<CatalogueKey::RawKey> CatalogueKeyCache::Load(const CatalogueKey::Salt& salt) const {
-    if (!IsEnabled()) {
+    if (!IsUsable()) {
         return std::nullopt;
     }
     // The user's folder may hold anything under the entry's name: a named
@@ -82,6 +87,12 @@ bool CatalogueKeyCache::Store(const CatalogueKey::Salt& salt, const CatalogueKey
             return false;
         }
     }
+    // Anyone else who can write the folder can put a link at the entry's
+    // name; even the user's own link is not followed, as the file would be
+    // written where it leads.
+    if (!IsUsable() || !PrivateFolder::MayReplaceEntry(EntryPath(salt))) {
+        return false;
+    }
     // Written to a new file beside the entry and renamed over it: a reader
     // sees the old entry or the new one, never half a key.
     QSaveFile entry(EntryPath(salt));
@@ -95,7 +106,7 @@ bool CatalogueKeyCache::Store(const CatalogueKey::Salt& salt, const CatalogueKey
 }
 
 void CatalogueKeyCache::Discard(const CatalogueKey::Salt& salt) const {
-    if (IsEnabled()) {
+    if (IsUsable()) {
         QFile::remove(EntryPath(salt));
     }
 }

@@ -38,7 +38,8 @@ QString SaltName(const Salt& salt);
 // already hold (the pass phrase is built in), and a replaced catalogue comes
 // with another salt, so it is derived anew. Every failure here only costs
 // time: an unreadable, missing or damaged entry reads as none, an unwritable
-// folder keeps nothing.
+// folder keeps nothing, and a folder that is not the user's alone (another
+// owner, writable by a group or by others) is not used at all.
 class CatalogueKeyCache {
 public:
     // An empty folder keeps nothing and finds nothing.
@@ -53,10 +54,13 @@ public:
 
     std::optional<CatalogueKey::RawKey> Load(const CatalogueKey::Salt& salt) const;
     // Written whole or not at all (a new file renamed into place), readable by
-    // the user alone.
+    // the user alone; never through a link at the entry's name.
     bool Store(const CatalogueKey::Salt& salt, const CatalogueKey::RawKey& key) const;
     void Discard(const CatalogueKey::Salt& salt) const;
 
 private:
+    // Enabled, and the folder is the user's alone.
+    bool IsUsable() const;
+
     QString folder;
 };

@@ -7,8 +7,9 @@ namespace {
 const char* const ExitCodesHelp = R"(Exit status:
   0    written and answering again, identified, (ports) the cable found,
        (doctor) nothing wrong found, or (check) the file would be accepted
-  1    the catalogue is missing or cannot be read; (doctor) a firmware file
-       it offers is missing or would be refused
+  1    the catalogue is missing or cannot be read; (write) a device's line
+       could not be added to the --log file; (doctor) a firmware file it
+       offers is missing or would be refused
   2    usage error: a wrong command line, a model or firmware the catalogue
        does not offer for the device, or the device answers on several
        ports and --port must choose

@@ -154,8 +154,11 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
             const std::optional<SSerInfo> cable = session.CablePort();
             record.port = cable ? cable->path : options.Port();
             record.usbSerial = cable ? cable->usbSerial : QString();
-            if (!log->Append(record)) {
-                console.Message(QStringLiteral("Could not add this write to the log %1.").arg(options.logFile));
+            if (const QString problem = log->Append(record); !problem.isEmpty()) {
+                console.Message(QStringLiteral("Could not add this write to the log %1: %2.").arg(options.logFile, problem));
+                // A script that trusts the log must not read 0 for a write
+                // the log does not hold.
+                return MostUrgent(record.exit, ExitCode::Failure);
             }
         }
         return record.exit;

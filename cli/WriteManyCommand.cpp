@@ -49,6 +49,12 @@ public:
         status = MostUrgent(status, code);
         ++outcomes[OutcomeName(code)];
     }
+    // A device the log does not hold: the run does not end with 0, but the
+    // device still counts by its own outcome in the summary.
+    void AddLogFailure() {
+        std::lock_guard guard(lock);
+        status = MostUrgent(status, ExitCode::Failure);
+    }
     ExitCode Status() const {
         std::lock_guard guard(lock);
         return status;
@@ -114,8 +120,12 @@ void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRe
     record.port = cable.path;
     record.usbSerial = cable.usbSerial;
     run.tally.Add(record.exit);
-    if (run.log != nullptr && !run.log->Append(record)) {
-        output.Message(QStringLiteral("Could not add this device to the log %1.").arg(run.options.logFile));
+    if (run.log == nullptr) {
+        return;
+    }
+    if (const QString problem = run.log->Append(record); !problem.isEmpty()) {
+        output.Message(QStringLiteral("Could not add this device to the log %1: %2.").arg(run.options.logFile, problem));
+        run.tally.AddLogFailure();
     }
 }
 

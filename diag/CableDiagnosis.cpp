@@ -132,6 +132,15 @@ QString InstalledRule(const SystemRoots& roots) {
     return {};
 }
 
+// Groups whose members may read every disk, every log or root's files, or
+// become root through sudo: joining one for a serial port hands the user far
+// more than the port. A port in such a group is given by the udev rule alone.
+bool IsPrivilegedGroup(const NodeAccess& access) {
+    static const QStringList privileged{QStringLiteral("root"), QStringLiteral("wheel"), QStringLiteral("sudo"),
+                                        QStringLiteral("adm"), QStringLiteral("disk")};
+    return access.groupId == 0 || privileged.contains(access.group);
+}
+
 Finding PermissionDenied(const SystemRoots& roots, const QString& node, const QList<Fact>& deviceFacts) {
     Finding finding;
     finding.kind = Finding::Kind::Problem;
@@ -146,7 +155,25 @@ Finding PermissionDenied(const SystemRoots& roots, const QString& node, const QL
         QStringLiteral("This user may not open the cable's port %1 (owner %2, group %3, mode %4).")
             .arg(node, access.owner, access.group, access.mode);
     const QString rule = InstalledRule(roots);
-    if (rule.isEmpty()) {
+    if (!rule.isEmpty()) {
+        finding.facts << Fact{QStringLiteral("udev rule"), rule};
+    }
+    const bool groupMayBeJoined = !IsPrivilegedGroup(access);
+    if (rule.isEmpty() && !groupMayBeJoined) {
+        finding.fix =
+            QStringLiteral("Install the program's udev rule (the package puts it in "
+                           "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
+                           "udevadm control --reload && sudo udevadm trigger\"), then unplug the cable and "
+                           "plug it in again. Do not join the port's group %2: it gives far more than this "
+                           "port.")
+                .arg(QLatin1String(UdevRuleFileName), access.group);
+    } else if (!groupMayBeJoined) {
+        finding.fix =
+            QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
+                           "the cable and plug it in again, and log in at the seat rather than remotely. Do "
+                           "not join the port's group %2: it gives far more than this port.")
+                .arg(rule, access.group);
+    } else if (rule.isEmpty()) {
         finding.fix =
             QStringLiteral("Install the program's udev rule (the package puts it in "
                            "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
@@ -154,7 +181,6 @@ Finding PermissionDenied(const SystemRoots& roots, const QString& node, const QL
                            "\"sudo usermod -aG %2 $USER\". Then log out and in again.")
                 .arg(QLatin1String(UdevRuleFileName), access.group);
     } else {
-        finding.facts << Fact{QStringLiteral("udev rule"), rule};
         finding.fix =
             QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
                            "the cable and plug it in again, and log in at the seat rather than remotely; or "

@@ -41,6 +41,7 @@ NodeAccess DescribeNodeAccess(const QString& nodePath) {
     access.exists = true;
     access.owner = UserName(node.st_uid);
     access.group = GroupName(node.st_gid);
+    access.groupId = node.st_gid;
     access.mode = ModeText(node.st_mode);
     return access;
 }

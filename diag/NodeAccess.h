@@ -9,6 +9,7 @@ struct NodeAccess {
     bool exists = false;
     QString owner; // the owner's name, or the number when it has none
     QString group;
+    unsigned groupId = 0;
     QString mode; // "crw-rw----"
 };
 

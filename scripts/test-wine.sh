@@ -55,10 +55,12 @@ if [ -n "$qt_headers" ]; then
       -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
       -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/link/$file"
   done
-  echo "== Syntax check of the Windows file that reads user files"
-  x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
-    -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
-    -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/files/UserFileWin32.cpp"
+  echo "== Syntax check of the Windows files that read user files, tell a private folder and append the log"
+  for file in files/UserFileWin32.cpp files/PrivateFolderWin32.cpp cli/AppendOnlyFileWin32.cpp; do
+    x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
+      -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
+      -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/$file"
+  done
 fi
 
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

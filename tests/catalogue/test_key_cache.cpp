@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +69,8 @@ private slots:
     void unwritableCacheOnlyCostsTime();
     void withoutACacheNothingIsKept();
     void namedPipeForTheEntryIsNotWaitedOn();
+    void cacheOthersCanReachIsNotWritten_data();
+    void cacheOthersCanReachIsNotWritten();
 };
 
 // The derived key must be the one the library derives from the pass phrase:
@@ -249,6 +252,65 @@ void CatalogueKeyCacheTest::namedPipeForTheEntryIsNotWaitedOn() {
     QCOMPARE(catalogue.OpenCatalogue(fixture.Directory()), CatalogueOpenResult::Opened);
     QCOMPARE(catalogue.LastKeying(), CatalogueKeying::DerivedKey);
     QCOMPARE(catalogue.ListEscModels(), QStringList{"Kept"});
+}
+
+void CatalogueKeyCacheTest::cacheOthersCanReachIsNotWritten_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("otherOwner");
+    QTest::addColumn<bool>("entryIsLink");
+    QTest::newRow("folder writable by its group") << 0770 << false << false;
+    QTest::newRow("folder writable by everyone") << 0777 << false << false;
+    // The sticky bit keeps others from replacing a name, not from taking a
+    // free one.
+    QTest::newRow("folder writable by everyone, sticky") << 01777 << false << false;
+    QTest::newRow("folder of another user") << 0700 << true << false;
+    QTest::newRow("entry is a link to a file of the user's") << 0700 << false << true;
+}
+
+// Whoever can write the cache folder could put a link at the entry's name
+// and have the program overwrite the file it leads to. Such a folder is not
+// used, a link is never written through: the key is derived at each open,
+// and the catalogue reads as before.
+void CatalogueKeyCacheTest::cacheOthersCanReachIsNotWritten() {
+    QFETCH(int, folderMode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, entryIsLink);
+    if (otherOwner && ::geteuid() != 0) {
+        QSKIP("needs root to give the folder to another user");
+    }
+    CatalogueFixture fixture;
+    QVERIFY2(fixture.Write(OneModel()), qPrintable(fixture.Failure()));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const CatalogueKeyCache cache(home.filePath("zuda-link"));
+    QVERIFY(QDir().mkpath(cache.Folder()));
+    const QByteArray folderName = QFile::encodeName(cache.Folder());
+    QCOMPARE(::chmod(folderName.constData(), mode_t(folderMode)), 0);
+    if (otherOwner) {
+        QCOMPARE(::chown(folderName.constData(), 65534, 65534), 0);
+    }
+    const QString usersFile = home.filePath("notes.txt");
+    const QByteArray usersText = "the user's own words\n";
+    const QString entry = cache.EntryPath(SaltOf(fixture));
+    if (entryIsLink) {
+        QVERIFY(WriteEntry(usersFile, usersText));
+        QVERIFY(QFile::link(usersFile, entry));
+    }
+
+    for (int open = 0; open < 2; ++open) {
+        ProductCatalogue catalogue;
+        catalogue.UseKeyCache(cache);
+        QCOMPARE(catalogue.OpenCatalogue(fixture.Directory()), CatalogueOpenResult::Opened);
+        QCOMPARE(catalogue.LastKeying(), CatalogueKeying::DerivedKey);
+        QCOMPARE(catalogue.ListEscModels(), QStringList{"Kept"});
+    }
+    if (entryIsLink) {
+        QVERIFY(QFileInfo(entry).isSymLink());
+        QCOMPARE(ReadEntry(usersFile), usersText);
+    } else {
+        QCOMPARE(QDir(cache.Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(CatalogueKeyCacheTest)

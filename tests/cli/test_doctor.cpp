@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -243,9 +244,26 @@ private slots:
         QVERIFY(link.cable.Received().empty());
     }
 
+    void permissionDenied_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("joinAdvised");
+        QTest::newRow("dialout") << "dialout" << true;
+        // Each of these gives far more than a port: root's files, the disks,
+        // the logs, or root itself through sudo.
+        QTest::newRow("root") << "root" << false;
+        QTest::newRow("wheel") << "wheel" << false;
+        QTest::newRow("sudo") << "sudo" << false;
+        QTest::newRow("adm") << "adm" << false;
+        QTest::newRow("disk") << "disk" << false;
+    }
+
     // The program run as an unprivileged user against a port only root may
-    // open (the simulator's terminal: root's, mode 0620).
+    // open (the simulator's terminal: root's, no access for others), in the
+    // group of the row: joining the group is advised only when it gives no
+    // more than such ports.
     void permissionDenied() {
+        QFETCH(QString, group);
+        QFETCH(bool, joinAdvised);
         if (::geteuid() != 0) {
             QSKIP("needs root to run the program as another user");
         }
@@ -254,8 +272,14 @@ private slots:
             QSKIP("setpriv is not installed");
         }
         SimulatedLink link(Kind::Esc, Esc45);
+        const QByteArray portName = QFile::encodeName(link.Port());
+        const ::group* entry = ::getgrnam(group.toLocal8Bit().constData());
+        if (entry == nullptr) {
+            QSKIP("this system has no such group");
+        }
+        QCOMPARE(::chown(portName.constData(), uid_t(-1), entry->gr_gid), 0);
         struct stat port {};
-        QCOMPARE(::stat(QFile::encodeName(link.Port()).constData(), &port), 0);
+        QCOMPARE(::stat(portName.constData(), &port), 0);
         if ((port.st_mode & (S_IROTH | S_IWOTH)) == (S_IROTH | S_IWOTH)) {
             QSKIP("this system's terminals may be opened by every user");
         }
@@ -275,8 +299,15 @@ private slots:
         QVERIFY(out.contains("mode:           crw--w----") || out.contains("mode:           crw-------"));
         QVERIFY(out.contains("user:           nobody"));
         QVERIFY(out.contains("user's groups:  nogroup"));
-        QVERIFY(out.contains("Install the program's udev rule"));
-        QVERIFY(out.contains("log out and in again"));
+        QVERIFY(out.contains("group:          " + group));
+        QVERIFY2(out.contains("Install the program's udev rule"), qPrintable(out));
+        if (joinAdvised) {
+            QVERIFY2(out.contains("\"sudo usermod -aG " + group + " $USER\""), qPrintable(out));
+            QVERIFY(out.contains("log out and in again"));
+        } else {
+            QVERIFY2(!out.contains("usermod"), qPrintable(out));
+            QVERIFY2(out.contains("Do not join the port's group " + group), qPrintable(out));
+        }
     }
 
     // ---- doctor: the installation ----

@@ -11,8 +11,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <memory>
@@ -103,6 +105,27 @@ bool WaitForLogLines(const QString& path, std::size_t count, std::chrono::millis
         QTest::qWait(50);
     }
     return true;
+}
+
+// The program run as on a disk that fills up: no file it writes may grow past
+// limit bytes, so a write that crosses it writes what fits and comes back
+// short, as on a full disk. The limit's signal, which would end the program
+// instead, is ignored.
+Finished RunWithFileSizeLimit(const QStringList& arguments, const QProcessEnvironment& environment, rlim_t limit) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([limit] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    });
+    process.start(Program(), arguments);
+    Finished finished;
+    finished.ended = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
+    finished.exitCode = process.exitCode();
+    finished.out = QString::fromUtf8(process.readAllStandardOutput());
+    finished.err = QString::fromUtf8(process.readAllStandardError());
+    return finished;
 }
 
 } // namespace
@@ -305,6 +328,52 @@ private slots:
                             (FlashOf(cables.links[1]->device) == FirmwareFile() ? 1 : 0);
         QCOMPARE(written, 1);
         QVERIFY2(run.out.contains("Devices: 1 written, 0 refused, 0 failed, 0 not answering."), qPrintable(run.out));
+    }
+
+    void fullDiskLeavesOnlyWholeLines_data() {
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("one device (--port)") << 1 << false;
+        QTest::newRow("two cables (--all)") << 2 << true;
+    }
+
+    // The disk fills up while a device's line is written: the fragment is cut
+    // back out, so the lines before stay whole and a later line is not glued
+    // to it; the run says so and does not end with 0, though every device was
+    // written.
+    void fullDiskLeavesOnlyWholeLines() {
+        QFETCH(int, devices);
+        QFETCH(bool, all);
+        Cables cables(std::vector<DeviceBytes>(std::size_t(devices), Esc120));
+        QTemporaryDir folder;
+        const QString log = folder.path() + "/writes.jsonl";
+        const QByteArray earlier = R"({"earlier":"line"})" "\n";
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
+        QStringList more{"--log", log};
+        more << (all ? QStringList{"--all"} : QStringList{"--port", cables.Port(0)});
+
+        const Finished run =
+            RunWithFileSizeLimit(cables.Arguments(more), cables.root->Environment(), rlim_t(earlier.size() + 10));
+
+        QVERIFY2(run.ended && run.exitCode == 1, qPrintable(Explain(run)));
+        for (const auto& link : cables.links) {
+            QCOMPARE(FlashOf(link->device), FirmwareFile());
+        }
+        QCOMPARE(ReadFile(log), earlier);
+        QCOMPARE(run.err.count("the log is cut back to its last whole line"), devices);
+        QVERIFY2(run.err.contains("Could not add this"), qPrintable(run.err));
+    }
+
+    // A log that is no file on a disk (a pipe, a terminal, /dev/null) has
+    // nothing to flush or cut back: its lines are written as before.
+    void logThatIsNoFileIsWritten() {
+        Cables cables({Esc120});
+        const Finished run = cables.Start({"--port", cables.Port(0), "--log", "/dev/null"})->Wait();
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        QVERIFY2(!run.err.contains("Could not add"), qPrintable(run.err));
     }
 
     // A log that cannot be written is found before any device is touched.
