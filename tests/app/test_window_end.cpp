@@ -136,7 +136,8 @@ class TestWindowEnd : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestWindowEnd(StopSignals& stopSignals) : stopSignals(stopSignals) {}
+    TestWindowEnd(StopSignals& stopSignals, const sigset_t& startedIgnored)
+        : stopSignals(stopSignals), startedIgnored(startedIgnored) {}
 
 private slots:
     // A handshake step that never answers holds the update before the flash:
@@ -254,10 +255,14 @@ private slots:
     }
     void signalStartedIgnoredStaysIgnored() {
         QFETCH(int, signal);
-        struct sigaction current {};
-        QVERIFY(::sigaction(signal, nullptr, &current) == 0);
-        if (current.sa_handler != SIG_IGN) {
+        if (!sigismember(&startedIgnored, signal)) {
+            // The test library sets its own handlers: the child cannot tell
+            // by then whether it started with the signal ignored.
+            QVERIFY2(!qEnvironmentVariableIsSet("ZUDA_TEST_STARTED_IGNORED"), "the child did not start with it ignored");
             QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("ZUDA_TEST_STARTED_IGNORED", "1");
+            child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.setChildProcessModifier([signal] { ::signal(signal, SIG_IGN); });
             child.start(QCoreApplication::applicationFilePath(),
@@ -292,13 +297,22 @@ private slots:
 
 private:
     StopSignals& stopSignals;
+    const sigset_t startedIgnored;
 };
 
 int main(int argc, char** argv) {
+    sigset_t startedIgnored;
+    sigemptyset(&startedIgnored);
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+            sigaddset(&startedIgnored, signal);
+        }
+    }
     // Before any thread, as the program does.
     StopSignals stopSignals;
     QApplication app(argc, argv);
-    TestWindowEnd test(stopSignals);
+    TestWindowEnd test(stopSignals, startedIgnored);
     return QTest::qExec(&test, argc, argv);
 }
 
