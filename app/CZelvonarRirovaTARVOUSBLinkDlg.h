@@ -71,8 +71,9 @@ public:
     void EndDialog() override;
 
     void done(int result) override;
-    // The system asks the program to end (SIGTERM, SIGHUP): at once, unless
-    // the flash is being written; then once the update has ended.
+    // The program is asked to end from outside the window (Ctrl-C in its
+    // terminal, SIGTERM, SIGHUP): at once, unless the flash is being written;
+    // then once the update has ended.
     void EndBySystem();
 
 protected:

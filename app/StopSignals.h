@@ -5,12 +5,14 @@
 
 class QSocketNotifier;
 
-// The system's requests to end the program (SIGTERM at logout or shutdown,
-// SIGHUP when its terminal closes), taken from their default of ending it at
-// once and handed to the window's event loop, so that a firmware write in
-// progress is finished first. Made first in main, before any thread exists,
-// so that no thread takes the signals in its place. One file per system gives
-// it (StopSignalsLinux.cpp; StopSignalsNone.cpp where the system sends none).
+// The requests to end the program from outside the window (Ctrl-C in the
+// terminal it was started from, SIGTERM at logout or shutdown, SIGHUP when
+// its terminal closes), taken from their default of ending it at once and
+// handed to the window's event loop, so that a firmware write in progress is
+// finished first. A signal the program was started with ignored stays
+// ignored. Made first in main, before any thread exists, so that no thread
+// takes the signals in its place. One file per system gives it
+// (StopSignalsLinux.cpp; StopSignalsNone.cpp where the system sends none).
 class StopSignals {
 public:
     StopSignals();

@@ -4,11 +4,12 @@
 #include "device/LinkState.h"
 
 #include <algorithm>
+#include <system_error>
 
 ConnectionMonitor::ConnectionMonitor(LinkState& state, ProductCatalogue& catalogue, PortSource& ports,
-                                     std::function<void()> refreshDeviceDisplay)
+                                     std::function<void()> refreshDeviceDisplay, ThreadStarter startThread)
     : state(state), catalogue(catalogue), ports(ports), refreshDeviceDisplay(std::move(refreshDeviceDisplay)),
-      portWatch(ports.WatchChanges()) {
+      startThread(std::move(startThread)), portWatch(ports.WatchChanges()) {
     if (!portWatch) {
         portWatch = MakeSleepingWatch();
     }
@@ -16,15 +17,23 @@ ConnectionMonitor::ConnectionMonitor(LinkState& state, ProductCatalogue& catalog
 
 ConnectionMonitor::~ConnectionMonitor() { Stop(); }
 
-void ConnectionMonitor::Start() {
+bool ConnectionMonitor::Start() {
     std::lock_guard lock(threadLock);
     if (monitorThread.joinable()) {
-        return;
+        return true;
     }
     monitorRunning = 1;
     // A wake meant for the last thread must not cut the new one's first pause short.
     portWatch->ForgetWake();
-    monitorThread = std::thread([this] { Loop(); });
+    try {
+        monitorThread = startThread([this] { Loop(); });
+    } catch (const std::system_error&) {
+        // Thrown out of here it would end the whole program, and with it the
+        // writes on every other cable; the caller tells the user instead.
+        monitorRunning = 0;
+        return false;
+    }
+    return true;
 }
 
 void ConnectionMonitor::Stop() {
@@ -38,9 +47,9 @@ void ConnectionMonitor::Stop() {
     monitorThread.join();
 }
 
-void ConnectionMonitor::Resume() {
+bool ConnectionMonitor::Resume() {
     state.reidentifyPending = 1;
-    Start();
+    return Start();
 }
 
 void ConnectionMonitor::DeviceChosen() { portWatch->Wake(); }

@@ -38,20 +38,26 @@ public:
     // until DeviceChosen wakes it, or this long at the most.
     static constexpr std::chrono::milliseconds IdlePause{5000};
 
+    // Makes the thread that runs the loop; std::thread's own by default. It
+    // may throw, as std::thread does when the system has no thread to give.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+    static std::thread StartThread(std::function<void()> body) { return std::thread(std::move(body)); }
+
     ConnectionMonitor(LinkState& state, ProductCatalogue& catalogue, PortSource& ports,
-                      std::function<void()> refreshDeviceDisplay);
+                      std::function<void()> refreshDeviceDisplay, ThreadStarter startThread = StartThread);
     ~ConnectionMonitor();
     ConnectionMonitor(const ConnectionMonitor&) = delete;
     ConnectionMonitor& operator=(const ConnectionMonitor&) = delete;
 
-    // Starts the thread unless one is held.
-    void Start();
+    // Starts the thread unless one is held. False when the system gave no
+    // thread: the monitor then stays stopped, and nothing else is touched.
+    bool Start();
     // Asks the loop to end and waits for it, without a limit. The pause is cut
     // short, so this lasts at most the current cycle.
     void Stop();
     // After an update: identify the device again at the next correct poll
-    // answer, and start the thread if it was stopped.
-    void Resume();
+    // answer, and start the thread if it was stopped. False as for Start.
+    bool Resume();
     bool HasThread() const;
     // A device has just been chosen: the pause of a monitor with none chosen
     // ends now instead of at IdlePause.
@@ -80,6 +86,7 @@ private:
     ProductCatalogue& catalogue;
     PortSource& ports;
     std::function<void()> refreshDeviceDisplay;
+    const ThreadStarter startThread;
     // Touched by the cycles only, which never run on two threads at once.
     CablePortChoice portChoice;
 

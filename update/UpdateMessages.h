@@ -43,6 +43,12 @@ inline constexpr Message NoisyLine{"Update Error: The line is too noisy, the fir
                                    "Write it again.",
                                    BoxKind::Plain, BoxCaption::Own};
 
+// After the update's end, whatever it was: the system gave no thread to watch
+// the device again, so nothing follows this cable from now on.
+inline constexpr Message MonitorNotResumed{"The device can no longer be watched: the system could not start a "
+                                           "thread. Restart the program.",
+                                           BoxKind::Error, BoxCaption::Own};
+
 // Progress and completion texts of the status line. The ellipsis is U+2026.
 inline constexpr char16_t ProgramCardProgress[] = u"Program Card Firmware Save \u2026. %1%";
 inline constexpr char16_t EscProgress[] = u"ESC Firmware Save \u2026. %1%";

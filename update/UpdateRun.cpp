@@ -81,7 +81,12 @@ std::optional<UpdateRun::FileContents> UpdateRun::CheckAndReadFile(const FirstSt
 
 void UpdateRun::StopMonitor() { monitor.Stop(); }
 
-void UpdateRun::ResumeMonitor() { monitor.Resume(); }
+void UpdateRun::ResumeMonitor() {
+    if (!monitor.Resume()) {
+        // The run's own outcome stands; only this cable's watch is lost.
+        Show(UpdateMessages::MonitorNotResumed);
+    }
+}
 
 bool UpdateRun::FlashAboutToChange() {
     if (flashTouched) {

@@ -1,7 +1,9 @@
-// The window's end against a firmware write: its close button and the
-// system's requests to end the program (SIGTERM, SIGHUP). Before the device's
-// flash is touched they end the update and the window at once and cleanly;
-// while the flash is written the write is finished first.
+// The window's end against a firmware write: its close button, Ctrl-C in the
+// terminal it was started from (SIGINT) and the system's requests to end the
+// program (SIGTERM, SIGHUP). Before the device's flash is touched they end the
+// update and the window at once and cleanly; while the flash is written the
+// write is finished first. A signal the window was started with ignored
+// stays ignored.
 #include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
 #include "tools/devicesim/DemoDevices.h"
 #include "tools/devicesim/DeviceSimulator.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -100,12 +103,15 @@ QString OpenBoxes() {
     return texts;
 }
 
-enum class Ending { CloseButton, Terminate, HangUp };
+enum class Ending { CloseButton, Interrupt, Terminate, HangUp };
 
 void End(WindowOnDevice& window, Ending ending) {
     switch (ending) {
     case Ending::CloseButton:
         window.dialog.close();
+        return;
+    case Ending::Interrupt:
+        ::kill(::getpid(), SIGINT);
         return;
     case Ending::Terminate:
         ::kill(::getpid(), SIGTERM);
@@ -119,6 +125,7 @@ void End(WindowOnDevice& window, Ending ending) {
 void AddEndings() {
     QTest::addColumn<int>("ending");
     QTest::newRow("close button") << int(Ending::CloseButton);
+    QTest::newRow("SIGINT") << int(Ending::Interrupt);
     QTest::newRow("SIGTERM") << int(Ending::Terminate);
     QTest::newRow("SIGHUP") << int(Ending::HangUp);
 }
@@ -129,7 +136,8 @@ class TestWindowEnd : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestWindowEnd(StopSignals& stopSignals) : stopSignals(stopSignals) {}
+    TestWindowEnd(StopSignals& stopSignals, const sigset_t& startedIgnored)
+        : stopSignals(stopSignals), startedIgnored(startedIgnored) {}
 
 private slots:
     // A handshake step that never answers holds the update before the flash:
@@ -202,6 +210,7 @@ private slots:
     // nobody is there to answer it, so the box goes and the window ends.
     void endRequestWhileTheFailureBoxIsOpen_data() {
         QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGHUP") << SIGHUP;
     }
@@ -234,15 +243,76 @@ private slots:
         QVERIFY(!window.dialog.Logic().Monitor().HasThread());
     }
 
+    // Started with the signal ignored (nohup for SIGHUP, a script's
+    // background job for SIGINT), the window keeps it ignored: sent in the
+    // middle of a write it neither ends the window after the transfer nor
+    // asks for patience. The scenario needs a process that starts with the
+    // signal ignored, so this test runs itself again as one.
+    void signalStartedIgnoredStaysIgnored_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void signalStartedIgnoredStaysIgnored() {
+        QFETCH(int, signal);
+        if (!sigismember(&startedIgnored, signal)) {
+            // The test library sets its own handlers: the child cannot tell
+            // by then whether it started with the signal ignored.
+            QVERIFY2(!qEnvironmentVariableIsSet("ZUDA_TEST_STARTED_IGNORED"), "the child did not start with it ignored");
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("ZUDA_TEST_STARTED_IGNORED", "1");
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.setChildProcessModifier([signal] { ::signal(signal, SIG_IGN); });
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("signalStartedIgnoredStaysIgnored:") + QTest::currentDataTag()});
+            QVERIFY(child.waitForFinished(120000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+
+        WindowOnDevice window(false, stopSignals);
+        window.cable.SetPaced(true);
+        QVERIFY(window.Identified());
+        const std::size_t lines = RecordLines(ProgramFolder + "Firmware/" + window.FileName() + ".zvc");
+        QVERIFY(lines > 30);
+        window.Save();
+        QTRY_VERIFY2_WITH_TIMEOUT(window.esc.ReceivedPacketAttempts().size() >= lines / 3,
+                                  qPrintable(window.Status() + OpenBoxes()), 30000);
+
+        ::kill(::getpid(), signal);
+
+        // The event loop runs while the write goes on: a request taken would
+        // show on the status line by now.
+        QTRY_VERIFY_WITH_TIMEOUT(window.esc.ReceivedPacketAttempts().size() >= lines / 3 + 5, 30000);
+        QVERIFY2(!window.Status().contains("The window can be closed"), qPrintable(window.Status()));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.Logic().UpdateRunning(), 60000);
+        QTest::qWait(300);
+        QVERIFY(window.dialog.isVisible());
+        QCOMPARE(window.esc.AcceptedPackets().size(), lines);
+        window.dialog.Teardown();
+    }
+
 private:
     StopSignals& stopSignals;
+    const sigset_t startedIgnored;
 };
 
 int main(int argc, char** argv) {
+    sigset_t startedIgnored;
+    sigemptyset(&startedIgnored);
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+            sigaddset(&startedIgnored, signal);
+        }
+    }
     // Before any thread, as the program does.
     StopSignals stopSignals;
     QApplication app(argc, argv);
-    TestWindowEnd test(stopSignals);
+    TestWindowEnd test(stopSignals, startedIgnored);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -583,6 +583,34 @@ private slots:
         QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), QStringList{"Written: " + firmware});
     }
 
+    // Started with a signal ignored (nohup for SIGHUP, a script's background
+    // job for SIGINT), the program keeps it ignored: sent twice during the
+    // write, it neither ends the program after the transfer nor cuts it.
+    void signalStartedIgnoredStaysIgnored_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void signalStartedIgnoredStaysIgnored() {
+        QFETCH(int, signal);
+        const auto expected = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
+        SimulatedLink link(Kind::Esc, Esc45);
+        link.cable.SetPaced(true);
+        CliProcess cli(Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}), CleanEnvironment(),
+                       [signal] { ::signal(signal, SIG_IGN); });
+        QVERIFY(link.device.WaitForPacketAttempts(5, 30s));
+        cli.Signal(signal);
+        QVERIFY(link.device.WaitForPacketAttempts(10, 30s));
+        cli.Signal(signal);
+
+        const Finished run = cli.Wait();
+
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        QVERIFY(link.device.AcceptedPackets() == expected);
+        QVERIFY2(!run.err.contains("Ctrl-C") && !run.err.contains("finished first"), qPrintable(run.err));
+    }
+
     // A reader of the output that stops early (a log pipe that closes,
     // `| head`) costs the output, not the write.
     void closedOutputNeverCutsTheTransfer() {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,10 +56,16 @@ inline QProcessEnvironment CleanEnvironment() {
 }
 
 // One run of the program; its standard input is a pipe, no terminal.
+// inChild runs in the new process before the program starts (to start it
+// with a signal ignored, as nohup does).
 class CliProcess {
 public:
-    explicit CliProcess(const QStringList& arguments, const QProcessEnvironment& environment = CleanEnvironment()) {
+    explicit CliProcess(const QStringList& arguments, const QProcessEnvironment& environment = CleanEnvironment(),
+                        const std::function<void()>& inChild = {}) {
         process.setProcessEnvironment(environment);
+        if (inChild) {
+            process.setChildProcessModifier(inChild);
+        }
         process.start(Program(), arguments);
         process.waitForStarted();
     }

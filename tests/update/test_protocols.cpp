@@ -670,6 +670,50 @@ private slots:
         QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(2));
     }
 
+    // A thread the system cannot give when the monitor resumes after a
+    // write: the write stands, the cable's view is told, and the program
+    // goes on (no std::terminate ending every other cable's write).
+    void failedMonitorResumeIsReportedForItsCable_data() {
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("after a completed write") << false;
+        QTest::newRow("after a failed write") << true;
+    }
+    void failedMonitorResumeIsReportedForItsCable() {
+        QFETCH(bool, writeFails);
+        UpdateRig rig(UpdateRig::Kind::Esc);
+        rig.monitor->Stop();
+        std::atomic<bool> refuse = false;
+        rig.monitor = std::make_unique<ConnectionMonitor>(
+            rig.state, rig.catalogue, rig.ports, [] {}, [&refuse](std::function<void()> body) {
+                if (refuse) {
+                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                }
+                return std::thread(std::move(body));
+            });
+        QVERIFY(rig.monitor->Start());
+        const QByteArray lines = HexLine(16) + "\n" + HexLine(16, 16) + "\n" + HexLine(0, 0, 1) + "\n";
+        rig.Offer(EscRecords.fileName, lines);
+        if (writeFails) {
+            rig.device.SetPacketFault(1, {Fault::What::WrongAck, UpdateRun::PacketAttempts});
+        }
+        refuse = true;
+
+        const UpdateResult result = rig.Run();
+
+        QCOMPARE(int(result.outcome), int(writeFails ? UpdateOutcome::FailedAfterFlash : UpdateOutcome::Completed));
+        QVERIFY(!rig.monitor->HasThread());
+        const QString notWatched = QString::fromLatin1(UpdateMessages::MonitorNotResumed.text);
+        QCOMPARE(rig.view.boxes.back().text, notWatched);
+        QCOMPARE(rig.view.boxes.size(), std::size_t(writeFails ? 2 : 1));
+        if (!writeFails) {
+            QCOMPARE(rig.device.AcceptedPackets(), LinePackets(lines));
+        }
+        // Once the system has threads again, the monitor starts as before.
+        refuse = false;
+        QVERIFY(rig.monitor->Resume());
+        QVERIFY(rig.monitor->HasThread());
+    }
+
     void noDeviceChosenRunsNothing() {
         UpdateRig rig(UpdateRig::Kind::Esc);
         rig.state.deviceMode = DeviceMode::None;
