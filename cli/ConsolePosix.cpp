@@ -27,7 +27,12 @@ bool Console::CursorMovesWork() {
 }
 
 bool Console::TakesOutputNow(std::FILE* stream) {
-    pollfd writable{::fileno(stream), POLLOUT, 0};
+    // A stream in memory has no descriptor and never waits.
+    const int descriptor = ::fileno(stream);
+    if (descriptor < 0) {
+        return true;
+    }
+    pollfd writable{descriptor, POLLOUT, 0};
     const int ready = ::poll(&writable, 1, 0);
     // An error is no reason to drop anything: the write says what it is.
     return ready != 0 && (ready < 0 || (writable.revents & (POLLOUT | POLLERR | POLLHUP | POLLNVAL)) != 0);
