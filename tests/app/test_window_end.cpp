@@ -301,12 +301,20 @@ private:
 };
 
 int main(int argc, char** argv) {
+    // The child that signalStartedIgnoredStaysIgnored starts keeps what it was
+    // started with; a run of its own starts as from a terminal, whatever the
+    // runner (a background job, nohup) left ignored.
+    const bool startedAsChild = qEnvironmentVariableIsSet("ZUDA_TEST_STARTED_IGNORED");
     sigset_t startedIgnored;
     sigemptyset(&startedIgnored);
-    for (const int signal : {SIGINT, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
-            sigaddset(&startedIgnored, signal);
+            if (startedAsChild) {
+                sigaddset(&startedIgnored, signal);
+            } else {
+                ::signal(signal, SIG_DFL);
+            }
         }
     }
     // Before any thread, as the program does.

@@ -63,9 +63,17 @@ public:
     explicit CliProcess(const QStringList& arguments, const QProcessEnvironment& environment = CleanEnvironment(),
                         const std::function<void()>& inChild = {}) {
         process.setProcessEnvironment(environment);
-        if (inChild) {
-            process.setChildProcessModifier(inChild);
-        }
+        // Started as from a terminal, with the stop signals at their default:
+        // a test runner started as a background job or under nohup must not
+        // hand its ignored signals on to the program under test.
+        process.setChildProcessModifier([inChild] {
+            for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+                ::signal(stop, SIG_DFL);
+            }
+            if (inChild) {
+                inChild();
+            }
+        });
         process.start(Program(), arguments);
         process.waitForStarted();
     }
