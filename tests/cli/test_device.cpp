@@ -49,6 +49,43 @@ QString FileKind(const QString& fileName) {
     return fileName.contains("120A") ? "blocks" : "records";
 }
 
+// The program with its standard error on a terminal of the given width, as
+// a user at a terminal runs it.
+class CliOnTerminal {
+public:
+    CliOnTerminal(unsigned short columns, const QStringList& arguments) {
+        if (!terminal.IsReady() || !terminal.SetWindowSize(24, columns)) {
+            return;
+        }
+        screen = ::open(terminal.SlavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (screen < 0) {
+            return;
+        }
+        QProcessEnvironment environment = CleanEnvironment();
+        environment.insert("TERM", "xterm");
+        cli.setProcessEnvironment(environment);
+        cli.setChildProcessModifier([terminalFd = screen] { ::dup2(terminalFd, STDERR_FILENO); });
+        cli.start(Program(), arguments);
+    }
+    ~CliOnTerminal() {
+        if (cli.state() != QProcess::NotRunning) {
+            cli.kill();
+            cli.waitForFinished();
+        }
+        if (screen >= 0) {
+            ::close(screen);
+        }
+    }
+    CliOnTerminal(const CliOnTerminal&) = delete;
+    CliOnTerminal& operator=(const CliOnTerminal&) = delete;
+
+    bool IsReady() const { return screen >= 0; }
+
+    PseudoTerminal terminal;
+    int screen = -1;
+    QProcess cli;
+};
+
 } // namespace
 
 class TestCliDevice : public QObject {
@@ -634,26 +671,17 @@ private slots:
     // with the pieces of wrapped ones.
     void progressBarOnANarrowTerminal() {
         SimulatedLink link(Kind::Esc, Esc45);
-        PseudoTerminal terminal;
-        QVERIFY(terminal.IsReady());
-        QVERIFY(terminal.SetWindowSize(24, 40));
-        const int screen = ::open(terminal.SlavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        QVERIFY(screen >= 0);
-        QProcessEnvironment environment = CleanEnvironment();
-        environment.insert("TERM", "xterm");
-        QProcess cli;
-        cli.setProcessEnvironment(environment);
-        cli.setChildProcessModifier([screen] { ::dup2(screen, STDERR_FILENO); });
-        cli.start(Program(), Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        CliOnTerminal run(40, Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        QVERIFY(run.IsReady());
+        QProcess& cli = run.cli;
         // Read as it comes: a terminal's buffer is small and the program
         // would wait on a full one.
         QByteArray shown;
         QDeadlineTimer limit(60s);
         while (!cli.waitForFinished(20) && !limit.hasExpired()) {
-            shown += terminal.ReadAvailable(0);
+            shown += run.terminal.ReadAvailable(0);
         }
-        shown += terminal.ReadAvailable(100);
-        ::close(screen);
+        shown += run.terminal.ReadAvailable(100);
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QVERIFY2(cli.exitCode() == 0, shown.constData());
 
@@ -678,17 +706,11 @@ private slots:
         SimulatedLink link(Kind::Esc, Esc45);
         link.cable.SetPaced(true); // the transfer takes seconds, as on a real cable
         const auto expected = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
-        PseudoTerminal terminal;
-        QVERIFY(terminal.IsReady());
-        QVERIFY(terminal.SetWindowSize(24, 80));
-        const int screen = ::open(terminal.SlavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        QVERIFY(screen >= 0);
-        QProcessEnvironment environment = CleanEnvironment();
-        environment.insert("TERM", "xterm");
-        QProcess cli;
-        cli.setProcessEnvironment(environment);
-        cli.setChildProcessModifier([screen] { ::dup2(screen, STDERR_FILENO); });
-        cli.start(Program(), Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        CliOnTerminal run(80, Arguments("write", Kind::Esc, link.Port(), {"--firmware", "DemoEsc45A_V1_1"}));
+        QVERIFY(run.IsReady());
+        QProcess& cli = run.cli;
+        PseudoTerminal& terminal = run.terminal;
+        const int screen = run.screen;
         QByteArray shown;
         QDeadlineTimer started(30s);
         while (!shown.contains("Writing DemoEsc45A_V1_1") && !started.hasExpired()) {
@@ -708,7 +730,6 @@ private slots:
             shown += terminal.ReadAvailable(0);
         }
         shown += terminal.ReadAvailable(100);
-        ::close(screen);
 
         QCOMPARE(writtenWhileStopped, expected.size());
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
