@@ -67,13 +67,11 @@ void AnswerSearch::Decide(bool timeIsUp) {
 
     // The earliest place where the echo stands unchanged.
     std::size_t exactStart = maxStray + 1;
-    bool exactStillPossible = false;
     for (std::size_t start = 0; start <= maxStray; ++start) {
         if (Complete(start)) {
             exactStart = start;
             break;
         }
-        exactStillPossible = exactStillPossible || Consistent(start);
     }
 
     if (exactStart <= maxStray) {
@@ -130,7 +128,7 @@ void AnswerSearch::Decide(bool timeIsUp) {
     for (std::size_t start = 0; start <= maxStray && start <= answerAt; ++start) {
         insideLaterEcho = insideLaterEcho || (answerAt < start + length && Consistent(start));
     }
-    if (insideLaterEcho && exactStillPossible && !timeIsUp) {
+    if (insideLaterEcho && !timeIsUp) {
         return;
     }
     verdict = Verdict::Answered;
