@@ -97,6 +97,12 @@ private slots:
         QTest::newRow("block of acknowledgement bytes behind a stray byte, refused")
             << AckBlock << Join({{Ack}, AckBlock, {0x00}}) << V::Answered << E::Uncertain << 26 << false;
 
+        // Two stray bytes and then an echo whose second byte is the
+        // acknowledgement's value: that byte is the echo's, not the answer.
+        const Bytes ackInside{0x3A, Ack, 0x55};
+        QTest::newRow("acknowledgement value inside an echo behind stray bytes")
+            << ackInside << Join({{0x77, 0x77}, ackInside, {Ack}}) << V::Answered << E::Exact << 6 << true;
+
         // A command byte and its reply.
         const Bytes erase{0x31};
         QTest::newRow("command: clean") << erase << Bytes{0x31, Ack} << V::Answered << E::Exact << 2 << true;
