@@ -362,6 +362,9 @@ private slots:
         SimulatedDevice card(SimulatedDevice::Kind::ProgramCard);
         card.SetIdentification(devicesim::demo::ProgramCard1);
         cable.SetResponder(devicesim::MakeSharedLineResponder(card, esc));
+        // At the real baud rate, so that the status line's percentages stay
+        // long enough for the watcher to see them on a busy machine.
+        cable.SetPaced(true);
         FixedPortSource ports({cable.PortEntry()});
 
         CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, programFolder);
