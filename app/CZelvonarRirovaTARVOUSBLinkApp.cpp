@@ -1,7 +1,7 @@
 #include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
 
 #include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
-#include "app/StopSignals.h"
+#include "app/StopRequestWatch.h"
 
 #include <QDir>
 
@@ -17,9 +17,9 @@ QString CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory() {
     return directory.isEmpty() ? QString() : QDir::toNativeSeparators(directory + QLatin1Char('/'));
 }
 
-int CZelvonarRirovaTARVOUSBLinkApp::InitInstance(PortSource& ports, StopSignals& stopSignals) {
+int CZelvonarRirovaTARVOUSBLinkApp::InitInstance(PortSource& ports, StopRequests& stopRequests) {
     CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, ExeDirectory());
-    const StopSignalWatch endRequests(stopSignals, [&dialog] { dialog.EndBySystem(); });
+    const StopRequestWatch endRequests(stopRequests, dialog);
     if (dialog.OnInitDialog()) {
         dialog.exec();
     }

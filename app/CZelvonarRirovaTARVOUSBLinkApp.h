@@ -3,7 +3,7 @@
 #include <QApplication>
 
 class PortSource;
-class StopSignals;
+class StopRequests;
 
 // The application object: prepares the toolkit, runs the main dialog
 // modally and ends the program when the dialog ends.
@@ -15,7 +15,7 @@ public:
     // returns the process's exit code. The system's requests to end the
     // program end the dialog as its close button does, but after a firmware
     // write in progress.
-    int InitInstance(PortSource& ports, StopSignals& stopSignals);
+    int InitInstance(PortSource& ports, StopRequests& stopRequests);
 
     // The folder of the running executable, with a trailing separator. The
     // whole path is used, however deep the folder.

@@ -20,6 +20,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 using WindowLook::FontRole;
 
@@ -210,8 +212,23 @@ void CZelvonarRirovaTARVOUSBLinkDlg::done(int result) {
     QDialog::done(result);
 }
 
-void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem() {
-    const bool endsNow = logic.RequestEnd();
+void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem(StopRequest request) {
+    const EndVerdict::Action action = logic.RequestEnd(EndRequestOf(request));
+    if (action == EndVerdict::Action::EndHalfWritten) {
+        // Asked twice within 3 s: the user knows the device is left
+        // half-written; the process ends with every thread in it.
+        std::fputs("Stopped during the transfer: the device is half-written and needs a new write.\n", stderr);
+        std::fflush(stderr);
+        logic.State().ClosePort();
+        std::_Exit(128 + 2);
+    }
+    if (action == EndVerdict::Action::AfterWrites && request == StopRequest::Interrupt) {
+        // Said where Ctrl-C was pressed.
+        std::fputs("The firmware is being written: the window closes once it is. Press Ctrl-C again within 3 s to "
+                   "stop anyway, leaving the device half-written.\n",
+                   stderr);
+        std::fflush(stderr);
+    }
     // Nobody is there to answer a box or to close the About box; an update
     // whose failure box is open goes on to its end when the box goes.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -219,7 +236,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem() {
             other->reject();
         }
     }
-    if (endsNow) {
+    if (action == EndVerdict::Action::EndNow) {
         done(QDialog::Rejected);
     }
     // Otherwise the window ends once the flash is written.
@@ -429,6 +446,12 @@ void CZelvonarRirovaTARVOUSBLinkDlg::SetCurrentSelection(ControlId listId, int i
 }
 
 bool CZelvonarRirovaTARVOUSBLinkDlg::IsMenuChecked(CommandId commandId) { return menuChecks[commandId]; }
+
+void CZelvonarRirovaTARVOUSBLinkDlg::SetMenuEnabled(CommandId commandId, bool enabled) {
+    if (QAction* action = MenuAction(commandId)) {
+        action->setEnabled(enabled);
+    }
+}
 
 void CZelvonarRirovaTARVOUSBLinkDlg::SetMenuChecked(CommandId commandId, bool checked) {
     menuChecks[commandId] = checked;

@@ -4,6 +4,7 @@
 #include "app/DialogView.h"
 #include "app/MainDialogLogic.h"
 #include "app/UiBridge.h"
+#include "session/StopRequests.h"
 
 #include <QDialog>
 #include <QFont>
@@ -62,6 +63,7 @@ public:
     void SetCurrentSelection(ControlId listId, int index) override;
     bool IsMenuChecked(CommandId commandId) override;
     void SetMenuChecked(CommandId commandId, bool checked) override;
+    void SetMenuEnabled(CommandId commandId, bool enabled) override;
     MessageAnswer MessageBox(const QString& text, const QString& caption, MessageIcon icon,
                              MessageButtons buttons) override;
     void ShowAboutBox() override;
@@ -73,8 +75,9 @@ public:
     void done(int result) override;
     // The program is asked to end from outside the window (Ctrl-C in its
     // terminal, SIGTERM, SIGHUP): at once, unless the flash is being written;
-    // then once the update has ended.
-    void EndBySystem();
+    // then once the update has ended. A second Ctrl-C within 3 s during the
+    // transfer ends it at once.
+    void EndBySystem(StopRequest request);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -55,6 +55,8 @@ public:
 
     virtual bool IsMenuChecked(CommandId commandId) = 0;
     virtual void SetMenuChecked(CommandId commandId, bool checked) = 0;
+    // A greyed item cannot be chosen.
+    virtual void SetMenuEnabled(CommandId commandId, bool enabled) = 0;
 
     virtual MessageAnswer MessageBox(const QString& text, const QString& caption, MessageIcon icon,
                                      MessageButtons buttons) = 0;

@@ -18,6 +18,8 @@ const QString SelectDevicePrompt = QStringLiteral("Please select a device from t
 const QString Disconnected = QStringLiteral("Disconnected");
 const QString NoneSelected = QStringLiteral("None Selected");
 const QString ClosesWhenWritten = QStringLiteral("The window can be closed once the firmware is written.");
+const QString DeviceChangesWhenWritten =
+    QStringLiteral("The device can be changed in the Device menu once the update has ended.");
 
 } // namespace
 
@@ -72,8 +74,7 @@ void MainDialogLogic::Teardown() {
     bridge.Shutdown();
     // An update that has not touched the flash stops; one writing the flash
     // is waited for.
-    ClosePhase open = ClosePhase::Open;
-    closePhase.compare_exchange_strong(open, ClosePhase::Closing);
+    endingPolicy.Request(EndRequest::Close);
     session.Close();
 }
 
@@ -266,7 +267,7 @@ void MainDialogLogic::SwitchDevice(DeviceMode mode) {
     const bool toEsc = mode == DeviceMode::Esc;
     const CommandId item = toEsc ? CommandId::DeviceEsc : CommandId::DeviceProgramCard;
     const CommandId otherItem = toEsc ? CommandId::DeviceProgramCard : CommandId::DeviceEsc;
-    if (UpdateRunning() || view.IsMenuChecked(item)) {
+    if (view.IsMenuChecked(item) || !DeviceMayChange()) {
         return;
     }
     // Port closed, state 0 and the new mode in one step: the monitor sees
@@ -283,7 +284,7 @@ void MainDialogLogic::SwitchDevice(DeviceMode mode) {
 }
 
 void MainDialogLogic::OnDeviceFixMode() {
-    if (UpdateRunning()) {
+    if (!DeviceMayChange()) {
         return;
     }
     const bool wasChecked = view.IsMenuChecked(CommandId::DeviceFixMode);
@@ -320,10 +321,39 @@ void MainDialogLogic::OnEscFirmwareSave() {
 }
 
 void MainDialogLogic::StartUpdate() {
-    if (!UpdateRunning()) {
-        flashTouched = 0;
+    if (!endingPolicy.MayChangeDevice()) {
+        return; // one update at a time
     }
-    session.StartUpdate(*this);
+    flashTouched = 0;
+    transferEntered = 0;
+    deviceChangeRefused = false;
+    // Before the worker starts, so that its first step finds the update
+    // holding the device.
+    endingPolicy.BeginUpdate();
+    if (!session.StartUpdate(*this)) {
+        endingPolicy.UpdateDone();
+        return;
+    }
+    EnableDeviceMenu(false);
+}
+
+void MainDialogLogic::EnableDeviceMenu(bool enabled) {
+    for (const CommandId item : {CommandId::DeviceEsc, CommandId::DeviceProgramCard, CommandId::DeviceFixMode}) {
+        view.SetMenuEnabled(item, enabled);
+    }
+}
+
+bool MainDialogLogic::DeviceMayChange() {
+    // The update holds the port and the device until it has ended, the
+    // pause after a completed write included.
+    if (endingPolicy.MayChangeDevice()) {
+        return true;
+    }
+    if (!deviceChangeRefused) {
+        deviceChangeRefused = true;
+        view.SetControlText(ControlId::StatusLabel, StatusWithCloseNote());
+    }
+    return false;
 }
 
 void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now) {
@@ -342,8 +372,7 @@ void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clo
 }
 
 bool MainDialogLogic::RequestClose() {
-    ClosePhase phase = ClosePhase::Open;
-    if (closePhase.compare_exchange_strong(phase, ClosePhase::Closing) || phase == ClosePhase::Closing) {
+    if (endingPolicy.Request(EndRequest::Close).action == EndVerdict::Action::EndNow) {
         return true;
     }
     // A close that does nothing looks like a hang: say why, once.
@@ -354,33 +383,48 @@ bool MainDialogLogic::RequestClose() {
     return false;
 }
 
-bool MainDialogLogic::RequestEnd() {
-    // Set first: an update that ends between the two lines below still
-    // finds it and ends the window.
-    endWhenWritten = true;
-    return RequestClose();
+EndVerdict::Action MainDialogLogic::RequestEnd(EndRequest request) {
+    const EndVerdict verdict = endingPolicy.Request(request);
+    if (verdict.action == EndVerdict::Action::AfterWrites && !closeRefused) {
+        closeRefused = true;
+        view.SetControlText(ControlId::StatusLabel, StatusWithCloseNote());
+    }
+    return verdict.action;
 }
 
 QString MainDialogLogic::StatusWithCloseNote() const {
-    return closeRefused ? updateStatus + u'\n' + ClosesWhenWritten : updateStatus;
+    QString text = updateStatus;
+    if (closeRefused) {
+        text += u'\n' + ClosesWhenWritten;
+    } else if (deviceChangeRefused) {
+        text += u'\n' + DeviceChangesWhenWritten;
+    }
+    return text;
 }
 
 bool MainDialogLogic::FlashAboutToChange() {
-    ClosePhase open = ClosePhase::Open;
-    if (!closePhase.compare_exchange_strong(open, ClosePhase::FlashBeingWritten)) {
-        return false; // the window is closing: the update stops before the flash
+    if (!endingPolicy.EnterTransfer()) {
+        return false; // the window is ending: the update stops before the flash
     }
+    transferEntered = 1;
     flashTouched = 1;
     return true;
 }
 
-bool MainDialogLogic::StopRequested() { return closePhase == ClosePhase::Closing; }
+bool MainDialogLogic::StopRequested() { return endingPolicy.Stopped().has_value(); }
 
 void MainDialogLogic::UpdateEnded() {
-    ClosePhase writing = ClosePhase::FlashBeingWritten;
-    closePhase.compare_exchange_strong(writing, ClosePhase::Open);
-    bridge.Run([this] { closeRefused = false; });
-    if (endWhenWritten.exchange(false)) {
+    if (transferEntered.exchange(0) != 0) {
+        endingPolicy.LeaveTransfer();
+    }
+    endingPolicy.UpdateDone();
+    bridge.Run([this] {
+        closeRefused = false;
+        deviceChangeRefused = false;
+        EnableDeviceMenu(true);
+    });
+    // A request from outside during the write ends the window now.
+    if (endingPolicy.Stopped()) {
         bridge.Run([this] { view.EndDialog(); });
     }
 }
@@ -411,7 +455,7 @@ void MainDialogLogic::SetStatusText(const QString& text) {
 void MainDialogLogic::ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) {
     // The system is ending the program: a box would hold it up with nobody
     // to answer it, so the message goes to the status line.
-    if (endWhenWritten) {
+    if (endingPolicy.Stopped()) {
         return SetStatusText(text);
     }
     // A box without a caption of its own bears the program's name: its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/DeviceSession.h"
+#include "session/EndingPolicy.h"
 #include "app/DialogView.h"
 #include "app/TroubleHints.h"
 #include "update/UpdateRun.h"
@@ -59,19 +60,20 @@ public:
     void OnEscModelSelect();
     void OnEscFirmwareSave();
     void StartUpdate();
-    // While an update runs the Device commands do nothing: a half-written
-    // device must not lose its link.
     bool UpdateRunning() const { return session.UpdateRunning(); }
     // The window's close (its button, Esc, File > Exit), on the window's
     // thread. True when the window may close now: no update runs, or one that
     // has not touched the flash, which then stops before its next step. False
     // while the flash is being written: the status line then says why.
     bool RequestClose();
-    // The same asked for by the system (logout, shutdown, a closed terminal):
-    // while the flash is being written, the window ends once the update has.
-    bool RequestEnd();
+    // The same asked for from outside (Ctrl-C in the terminal the window was
+    // started from, logout, shutdown, a closed terminal), on the window's
+    // thread: EndNow, AfterWrites (the window ends once the update has) or
+    // EndHalfWritten (a second Ctrl-C during the transfer: the window is to
+    // end at once).
+    EndVerdict::Action RequestEnd(EndRequest request);
     // From the step that changes the flash to the end of the update.
-    bool FlashBeingWritten() const { return closePhase == ClosePhase::FlashBeingWritten; }
+    bool FlashBeingWritten() const { return transferEntered != 0; }
     // Waits for the running update to end; for tests and the teardown.
     void WaitForUpdate() { session.WaitForUpdate(); }
 
@@ -102,8 +104,13 @@ private:
     void UpdateEnded() override;
 
     // The update's status text, with the reason the window stays open while
-    // a close has been refused.
+    // a close has been refused, or why the Device menu waits.
     QString StatusWithCloseNote() const;
+    // The Device menu's items, greyed while an update holds the device.
+    void EnableDeviceMenu(bool enabled);
+    // A Device command: false, with a word on the status line, while an
+    // update holds the device.
+    bool DeviceMayChange();
     void RefreshOnWindowThread();
     void SwitchDevice(DeviceMode mode);
     void SelectByText(ControlId listId, const QString& wanted);
@@ -119,13 +126,16 @@ private:
     TroubleHints hints{view};
     bool tornDown = false;
 
-    // Where the window's close stands against the update's flash span.
-    enum class ClosePhase { Open, FlashBeingWritten, Closing };
-    std::atomic<ClosePhase> closePhase{ClosePhase::Open};
+    // Whether the window closes, and whether the device may be changed, as
+    // the updates stand.
+    EndingPolicy endingPolicy{EndingPolicy::Devices::One};
+    // The running update's flash span has begun and not yet ended.
+    std::atomic<int> transferEntered{0};
     // Whether a close was refused during this flash span (window's thread).
     bool closeRefused = false;
-    // The system asked the program to end during the flash span.
-    std::atomic<bool> endWhenWritten{false};
+    // A Device command came while an update held the device (window's
+    // thread).
+    bool deviceChangeRefused = false;
     // The update's last status text (window's thread).
     QString updateStatus;
 };

@@ -1,12 +1,12 @@
 #include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
 #include "link/PortSource.h"
-#include "app/StopSignals.h"
+#include "session/StopRequests.h"
 
 int main(int argc, char** argv) {
     // First, before the toolkit makes any thread: every thread leaves the
     // system's requests to end the program to the window.
-    StopSignals stopSignals;
+    StopRequests stopRequests;
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
     const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
-    return app.InitInstance(*ports, stopSignals);
+    return app.InitInstance(*ports, stopRequests);
 }

@@ -17,10 +17,9 @@ void TerminalUpdateView::ShowCompletion(const QString& text) { progress.Completi
 void TerminalUpdateView::ShowMessage(const QString& text, BoxKind, BoxCaption) { output.Message(text); }
 
 bool TerminalUpdateView::FlashAboutToChange() {
-    // A signal that ends the program ends it in here, before the step; once
-    // the writes of several devices are stopped, the step is not taken.
-    entered = true;
-    return guard.EnterTransfer();
+    // Once a request has stopped the writes, the step is not taken.
+    entered = guard.EnterTransfer();
+    return entered;
 }
 
 void TerminalUpdateView::EndTransfer() {

@@ -2,119 +2,101 @@
 
 #include "cli/Console.h"
 
+ExitCode ExitCodeOf(EndRequest request) {
+    switch (request) {
+    case EndRequest::Terminate:
+        return ExitCode::Terminated;
+    case EndRequest::HangUp:
+        return ExitCode::HungUp;
+    case EndRequest::Interrupt:
+    case EndRequest::Close:
+        break;
+    }
+    return ExitCode::Interrupted;
+}
+
+namespace {
+
+const QString PressAgain = QStringLiteral(" Press Ctrl-C again within 3 s to stop anyway.");
+
+// What a verdict to finish the writes first means, for one device.
+QString OneDeviceWaits(const EndVerdict& verdict, EndRequest request) {
+    if (!verdict.transfersUnderWay) {
+        return QStringLiteral("Ending once this write is recorded.");
+    }
+    if (request == EndRequest::Interrupt) {
+        return QStringLiteral("Stopping now would leave the device half-written, and only a new write would mend "
+                              "it: the transfer is finished first, then the program ends.") +
+               PressAgain;
+    }
+    return QStringLiteral("Asked to end: the transfer is finished first, since stopping now would leave the "
+                          "device half-written.");
+}
+
+// The same for several devices.
+QString SeveralDevicesWait(const EndVerdict& verdict) {
+    if (!verdict.transfersUnderWay) {
+        return QStringLiteral("Stopping: no new write starts; the devices not written are unchanged.");
+    }
+    return QStringLiteral("Stopping after the transfers under way: stopping them now would leave them "
+                          "half-written, and only a new write would mend them.") +
+           (verdict.pressAgainEnds ? PressAgain : QString());
+}
+
+} // namespace
+
 TransferGuard::TransferGuard(ConsoleOutput& output, std::function<void(ExitCode)> endProcess,
-                             std::function<Clock::time_point()> now, Ending ending, std::function<void()> onStop)
-    : output(output), endProcess(std::move(endProcess)), now(std::move(now)), ending(ending),
-      onStop(std::move(onStop)) {}
+                             std::function<Clock::time_point()> now, Devices devices, std::function<void()> onStop)
+    : output(output), endProcess(std::move(endProcess)), devices(devices), onStop(std::move(onStop)),
+      policy(devices, std::move(now)) {}
 
-bool TransferGuard::EnterTransfer() {
-    std::lock_guard guard(lock);
-    ++transfers;
-    if (stopped) {
-        return false;
-    }
-    phase = Phase::Transfer;
-    if (ending == Ending::AtOnce) {
-        firstPress.reset();
-    }
-    return true;
-}
+bool TransferGuard::EnterTransfer() { return policy.EnterTransfer(); }
 
-void TransferGuard::LeaveTransfer() {
-    std::lock_guard guard(lock);
-    if (transfers > 0) {
-        --transfers;
-    }
-    if (phase == Phase::Transfer && transfers == 0) {
-        phase = Phase::AfterWrite;
-    }
-    if (ending == Ending::AtOnce && endAfterTransfer) {
-        output.Message(QStringLiteral("Ended on request, after the transfer."));
-        endProcess(*endAfterTransfer);
-    }
-}
+void TransferGuard::LeaveTransfer() { policy.LeaveTransfer(); }
+
+void TransferGuard::WriteRecorded() { policy.UpdateDone(); }
 
 std::optional<ExitCode> TransferGuard::StopRequested() const {
-    std::lock_guard guard(lock);
-    return stopped;
+    const std::optional<EndRequest> stopped = policy.Stopped();
+    return stopped ? std::optional(ExitCodeOf(*stopped)) : std::nullopt;
 }
 
-void TransferGuard::StopWrites(ExitCode code, bool pressed) {
-    if (transfers > 0 && pressed && stopped && firstPress && now() - *firstPress <= SecondPressWindow) {
-        output.Message(QStringLiteral("Stopped during the transfers: the devices being written are half-written "
-                                      "and need a new write."));
+void TransferGuard::OnRequest(StopRequest stopRequest) {
+    const EndRequest request = EndRequestOf(stopRequest);
+    const EndVerdict verdict = policy.Request(request);
+    const bool interrupted = request == EndRequest::Interrupt;
+    switch (verdict.action) {
+    case EndVerdict::Action::EndNow:
+        if (!verdict.somethingWritten) {
+            output.Message(interrupted ? QStringLiteral("Interrupted: nothing was written, the device is unchanged.")
+                                       : QStringLiteral("Ended on request: nothing was written, the device is "
+                                                        "unchanged."));
+        } else {
+            output.Message(interrupted ? QStringLiteral("Interrupted.") : QStringLiteral("Ended on request."));
+        }
+        endProcess(ExitCodeOf(request));
+        return;
+    case EndVerdict::Action::EndHalfWritten:
+        output.Message(devices == Devices::One
+                           ? QStringLiteral("Stopped during the transfer: the device is half-written and needs a "
+                                            "new write.")
+                           : QStringLiteral("Stopped during the transfers: the devices being written are "
+                                            "half-written and need a new write."));
         endProcess(ExitCode::HalfWritten);
         return;
-    }
-    if (pressed) {
-        firstPress = now();
-    }
-    if (!stopped) {
-        stopped = code;
-        if (onStop) {
-            onStop();
-        }
-    }
-    if (transfers == 0) {
-        output.Message(QStringLiteral("Stopping: no new write starts; the devices not written are unchanged."));
+    case EndVerdict::Action::Refused: // the window's own close; none here
         return;
-    }
-    output.Message(QStringLiteral("Stopping after the transfers under way: stopping them now would leave them "
-                                  "half-written, and only a new write would mend them.%1")
-                       .arg(pressed ? QStringLiteral(" Press Ctrl-C again within 3 s to stop anyway.") : QString()));
-}
-
-void TransferGuard::OnEndRequest(ExitCode code) {
-    std::lock_guard guard(lock);
-    if (ending == Ending::AfterCurrentWrites) {
-        StopWrites(code, false);
-        return;
-    }
-    switch (phase) {
-    case Phase::BeforeWrite:
-        output.Message(QStringLiteral("Ended on request: nothing was written, the device is unchanged."));
-        endProcess(code);
-        return;
-    case Phase::AfterWrite:
-        output.Message(QStringLiteral("Ended on request."));
-        endProcess(code);
-        return;
-    case Phase::Transfer:
+    case EndVerdict::Action::AfterWrites:
         break;
     }
-    if (!endAfterTransfer) {
-        output.Message(QStringLiteral("Asked to end: the transfer is finished first, since stopping now would "
-                                      "leave the device half-written."));
+    if (!verdict.alreadyAsked && onStop) {
+        onStop();
     }
-    endAfterTransfer = code;
-}
-
-void TransferGuard::OnInterrupt() {
-    // Held while the program ends: the update waits in EnterTransfer.
-    std::lock_guard guard(lock);
-    if (ending == Ending::AfterCurrentWrites) {
-        StopWrites(ExitCode::Interrupted, true);
-        return;
+    if (devices == Devices::Several) {
+        output.Message(SeveralDevicesWait(verdict));
+    } else if (!verdict.alreadyAsked || interrupted) {
+        // A repeated request from the system changes nothing worth saying;
+        // every press is answered.
+        output.Message(OneDeviceWaits(verdict, request));
     }
-    switch (phase) {
-    case Phase::BeforeWrite:
-        output.Message(QStringLiteral("Interrupted: nothing was written, the device is unchanged."));
-        endProcess(ExitCode::Interrupted);
-        return;
-    case Phase::AfterWrite:
-        output.Message(QStringLiteral("Interrupted."));
-        endProcess(ExitCode::Interrupted);
-        return;
-    case Phase::Transfer:
-        break;
-    }
-    const Clock::time_point pressed = now();
-    if (!firstPress || pressed - *firstPress > SecondPressWindow) {
-        firstPress = pressed;
-        output.Message(QStringLiteral("Stopping now would leave the device half-written, and only a new write "
-                                      "would mend it. Press Ctrl-C again within 3 s to stop anyway."));
-        return;
-    }
-    output.Message(QStringLiteral("Stopped during the transfer: the device is half-written and needs a new write."));
-    endProcess(ExitCode::HalfWritten);
 }

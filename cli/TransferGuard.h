@@ -1,74 +1,64 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
+#include "session/EndingPolicy.h"
 
-#include <chrono>
 #include <functional>
-#include <mutex>
 #include <optional>
 
 class ConsoleOutput;
 
-// Decides what a Ctrl-C press and a request to end the program do. While the
-// device's flash is not being written the program ends at once. Once the
-// protocol is about to change the flash, a first press only warns that the
-// device would be left half-written, and a second press within
-// SecondPressWindow ends it; a request from the system (logout, shutdown, a
-// closed terminal) lets the transfer finish and ends the program after it.
+// The command line's side of the ending policy: it hands Ctrl-C presses and
+// the system's requests to EndingPolicy, says on standard error what the
+// verdict means for the device, and ends the program when the verdict is to
+// end at once.
 //
-// Writing several devices (AfterCurrentWrites), a press or a request never
-// ends the program by itself: it stops every write that has not yet touched
-// a flash, lets the transfers under way finish, and the program then ends
-// with its summary. Only a second press within SecondPressWindow during a
-// transfer ends it at once, as for one device.
+// One device: a request ends the program at once while its flash is not
+// being written. Once the protocol is about to change the flash, the write
+// is finished, its outcome told and recorded (identified again, the --log
+// line written), and then the run ends with the most urgent of its status
+// and the request's; a second Ctrl-C within the policy's SecondPressWindow
+// during the transfer ends it at once, half-written.
+//
+// Several devices: a request never ends the program by itself; it stops every
+// write that has not yet touched a flash, lets the writes under way finish,
+// and the program then ends with its summary. Only a second press within the
+// window during a transfer ends it at once, as for one device.
 class TransferGuard {
 public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::seconds SecondPressWindow{3};
-
-    enum class Ending { AtOnce, AfterCurrentWrites };
+    using Clock = EndingPolicy::Clock;
+    using Devices = EndingPolicy::Devices;
 
     // endProcess ends the program with the code; in the program it does not
-    // return. now reads the clock (a test's own clock in tests). With
-    // AfterCurrentWrites, onStop is called (on the interrupt watch's thread)
-    // when the first press or request stops the writes.
+    // return. now reads the clock (a test's own clock in tests). With several
+    // devices, onStop is called (on the requests' thread) when the first
+    // request stops the writes.
     TransferGuard(ConsoleOutput& output, std::function<void(ExitCode)> endProcess,
-                  std::function<Clock::time_point()> now = Clock::now, Ending ending = Ending::AtOnce,
+                  std::function<Clock::time_point()> now = Clock::now, Devices devices = Devices::One,
                   std::function<void()> onStop = {});
 
-    // From an update, before its first step that changes the flash. Waits
-    // while a press is ending the program, so that no such step starts once
-    // the program has said the device is unchanged. False when the writes
-    // have been stopped: this one must not touch the flash.
+    // From an update, before its first step that changes the flash. False
+    // once a request has stopped the writes: this one must not touch the
+    // flash.
     bool EnterTransfer();
-    // When an update has ended, whatever its outcome, and the outcome has
-    // been told (also after a refused EnterTransfer): with one device, a
-    // request to end that came during the transfer ends the program here.
+    // When an entered transfer has ended, whatever its outcome, and the
+    // outcome has been told.
     void LeaveTransfer();
-    // Writing several devices: the status a press or request asks the
-    // program to end with, once asked.
+    // One device: its write is recorded (or nothing was written); a request
+    // from here on ends the program at once.
+    void WriteRecorded();
+    // The status a request asks the program to end with, once one has
+    // stopped the writes.
     std::optional<ExitCode> StopRequested() const;
-    // A Ctrl-C press, from the interrupt watch's thread.
-    void OnInterrupt();
-    // A request from the system to end the program, from the same thread;
-    // code is the status to end with (Terminated, HungUp).
-    void OnEndRequest(ExitCode code);
+    // A request from outside, from the requests' thread.
+    void OnRequest(StopRequest request);
 
 private:
-    enum class Phase { BeforeWrite, Transfer, AfterWrite };
-
-    // Writing several devices: a press or request while transfers may run.
-    void StopWrites(ExitCode code, bool pressed);
-
     ConsoleOutput& output;
     std::function<void(ExitCode)> endProcess;
-    std::function<Clock::time_point()> now;
-    const Ending ending;
+    const Devices devices;
     std::function<void()> onStop;
-    mutable std::mutex lock;
-    Phase phase = Phase::BeforeWrite;
-    int transfers = 0;
-    std::optional<ExitCode> stopped;
-    std::optional<Clock::time_point> firstPress;
-    std::optional<ExitCode> endAfterTransfer;
+    EndingPolicy policy;
 };
+
+ExitCode ExitCodeOf(EndRequest request);

@@ -124,8 +124,6 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
         output.Message(QStringLiteral("Nothing was written; the %1 is unchanged.").arg(DeviceName(options.device)));
         break;
     }
-    // The outcome told, a request to end that came during the transfer ends
-    // the program here.
     view.EndTransfer();
     if (result.outcome == UpdateOutcome::Abandoned) {
         // Stopped before the flash was touched: the status is the stop's.
@@ -183,5 +181,11 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
         progress = std::make_unique<PercentLines>(console);
     }
     CableOutput output(console);
-    return logged(WriteIdentifiedDevice(options, session, output, guard, *progress, terminal.inputIsTerminal));
+    const ExitCode written =
+        logged(WriteIdentifiedDevice(options, session, output, guard, *progress, terminal.inputIsTerminal));
+    // A request that came during the write ends the run here, once the write
+    // is told and recorded: a device left half-written still says so first.
+    guard.WriteRecorded();
+    const std::optional<ExitCode> stop = guard.StopRequested();
+    return stop ? MostUrgent(written, *stop) : written;
 }

@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "session/DeviceSession.h"
-#include "cli/InterruptWatch.h"
+#include "session/StopRequests.h"
 #include "cli/PortChoice.h"
 #include "cli/TransferGuard.h"
 #include "cli/WriteLog.h"
@@ -25,34 +25,25 @@ QString CatalogueFolder(const CliOptions& options) {
     return folder + u'/';
 }
 
-ExitCode ExitCodeOf(StopRequest request) {
-    switch (request) {
-    case StopRequest::Terminate:
-        return ExitCode::Terminated;
-    case StopRequest::HangUp:
-        return ExitCode::HungUp;
-    case StopRequest::Interrupt:
-        break;
-    }
-    return ExitCode::Interrupted;
-}
+// Where nothing is written, a request ends the program at once.
+void EndAtOnce(StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(EndRequestOf(request)))); }
 
-ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& interrupts) {
+ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& requests) {
     const std::unique_ptr<PortSource> ports = MakePortSource(options.Port());
     if (options.command == CliCommand::Ports) {
         // Nothing to weigh: a request ends the listing.
-        interrupts.Start([](StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(request))); });
+        requests.Start(EndAtOnce);
         const ExitCode code = RunPorts(*ports, output);
-        interrupts.Stop();
+        requests.Stop();
         return code;
     }
 
     if (options.command == CliCommand::Check || options.command == CliCommand::Doctor) {
         // Nothing here writes a device: a request ends it at once.
-        interrupts.Start([](StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(request))); });
+        requests.Start(EndAtOnce);
         const ExitCode code = options.command == CliCommand::Check ? RunCheck(options, output)
                                                                    : RunDoctor(options, CatalogueFolder(options), output);
-        interrupts.Stop();
+        requests.Stop();
         return code;
     }
 
@@ -82,17 +73,11 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
                 output.Mute();
                 std::_Exit(ToStatus(code));
             },
-            TransferGuard::Clock::now, TransferGuard::Ending::AfterCurrentWrites);
-        interrupts.Start([&guard](StopRequest request) {
-            if (request == StopRequest::Interrupt) {
-                guard.OnInterrupt();
-            } else {
-                guard.OnEndRequest(ExitCodeOf(request));
-            }
-        });
+            TransferGuard::Clock::now, TransferGuard::Devices::Several);
+        requests.Start([&guard](StopRequest request) { guard.OnRequest(request); });
         const std::unique_ptr<PortSource> systemPorts = MakePortSource(QString());
         const ExitCode code = RunWriteMany(options, *systemPorts, CatalogueFolder(options), output, guard, terminal, logged);
-        interrupts.Stop();
+        requests.Stop();
         return code;
     }
 
@@ -105,19 +90,13 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
         session.State().ClosePort();
         std::_Exit(ToStatus(code));
     });
-    interrupts.Start([&guard](StopRequest request) {
-        if (request == StopRequest::Interrupt) {
-            guard.OnInterrupt();
-        } else {
-            guard.OnEndRequest(ExitCodeOf(request));
-        }
-    });
+    requests.Start([&guard](StopRequest request) { guard.OnRequest(request); });
 
     const ExitCode code = options.command == CliCommand::Identify
                               ? RunIdentify(options, session, output)
                               : RunWrite(options, session, output, guard, terminal, logged);
     // The guard and the session go with this scope; no press may reach them.
-    interrupts.Stop();
+    requests.Stop();
     return code;
 }
 
@@ -125,8 +104,8 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, InterruptWatch& i
 
 int main(int argc, char** argv) {
     // First, before any thread exists: every thread made later leaves Ctrl-C
-    // to the watch.
-    InterruptWatch interrupts;
+    // to the one watching the requests to end it.
+    StopRequests requests;
     const TerminalEncoding encoding;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zuda-link-cli"));
@@ -141,5 +120,5 @@ int main(int argc, char** argv) {
         output.Message(QStringLiteral("zuda-link-cli: %1\nTry \"zuda-link-cli --help\".").arg(parsed.error));
         return ToStatus(ExitCode::Usage);
     }
-    return ToStatus(Run(*parsed.options, output, interrupts));
+    return ToStatus(Run(*parsed.options, output, requests));
 }

@@ -748,7 +748,9 @@ private slots:
 
     // A whole update through the window's logic: the selected file is
     // written, progress reaches the status line, and while it runs a second
-    // press and the Device commands do nothing.
+    // press does nothing, and the Device menu is greyed until the update has
+    // ended (the pause after the completed write included): a Device command
+    // that comes anyway is not taken, and the status line says why.
     void updateThroughTheWindowLogic() {
         QTemporaryDir folder;
         QVERIFY(QFile::copy(catalogue.Directory() + "/ProductData.db", folder.path() + "/ProductData.db"));
@@ -768,22 +770,38 @@ private slots:
         QCOMPARE(rig.view.ListState(ControlId::EscFirmwareCombo).field, QStringLiteral("Zeta_20"));
         rig.device.SetEraseTime(300ms); // long enough to press everything below mid-update
 
+        const auto menuGreyed = [&rig] {
+            return rig.view.MenuGreyed(CommandId::DeviceEsc) && rig.view.MenuGreyed(CommandId::DeviceProgramCard) &&
+                   rig.view.MenuGreyed(CommandId::DeviceFixMode);
+        };
+        const QString waits = QStringLiteral("The device can be changed in the Device menu once the update has ended.");
+        const auto status = [&rig] { return rig.view.Text(ControlId::StatusLabel); };
         rig.logic->OnCommand(ControlId::EscFirmwareSaveButton);
         QVERIFY(rig.logic->UpdateRunning());
+        QVERIFY(menuGreyed());
         rig.logic->OnCommand(ControlId::EscFirmwareSaveButton);
-        rig.logic->OnCommand(CommandId::DeviceProgramCard);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.view.Calls().contains("text:1004:ESC Firmware Save \u2026. 50%"), 20000);
         rig.logic->OnCommand(CommandId::DeviceFixMode);
-        QCOMPARE(rig.State().deviceMode.load(), DeviceMode::Esc);
         QCOMPARE(rig.State().fixMode.load(), 0);
+        QVERIFY2(status().endsWith(waits), qPrintable(status()));
+
+        // In the pause after the write, the device is about to be identified
+        // again: still not taken.
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith("ESC Firmware Save complete"), 20000);
+        QVERIFY(menuGreyed());
+        rig.logic->OnCommand(CommandId::DeviceProgramCard);
+        QVERIFY(rig.logic->UpdateRunning());
+        QCOMPARE(rig.State().deviceMode.load(), DeviceMode::Esc);
+        QVERIFY2(status().endsWith(waits), qPrintable(status()));
         QVERIFY(rig.State().IsPortOpen());
 
         QTRY_VERIFY_WITH_TIMEOUT(!rig.logic->UpdateRunning(), 20000);
         QVERIFY(rig.view.Boxes().empty());
-        QVERIFY(rig.view.Calls().contains("text:1004:ESC Firmware Save \u2026. 50%"));
-        QVERIFY(rig.view.Calls().contains("text:1004:ESC Firmware Save complete"));
         QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(40));
         QCOMPARE(rig.device.CommandCount(0x39), 1);
         // The Device commands work again.
+        QVERIFY(!rig.view.MenuGreyed(CommandId::DeviceEsc) && !rig.view.MenuGreyed(CommandId::DeviceProgramCard) &&
+                !rig.view.MenuGreyed(CommandId::DeviceFixMode));
         rig.logic->OnCommand(CommandId::DeviceProgramCard);
         QCOMPARE(rig.State().deviceMode.load(), DeviceMode::ProgramCard);
     }

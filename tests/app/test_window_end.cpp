@@ -9,7 +9,7 @@
 #include "tools/devicesim/DeviceSimulator.h"
 #include "link/PortSource.h"
 #include "tools/devicesim/SimulatedDevice.h"
-#include "app/StopSignals.h"
+#include "app/StopRequestWatch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,9 +33,9 @@ const QString ProgramFolder = QStringLiteral(ZUDA_RUNTIME_DIR "/");
 // The demo's cable with a Program Card and an ESC behind it, and the window
 // on it with one device chosen and its firmware selected.
 struct WindowOnDevice {
-    WindowOnDevice(bool programCard, StopSignals& stopSignals)
+    WindowOnDevice(bool programCard, StopRequests& stopRequests)
         : esc(SimulatedDevice::Kind::Esc), card(SimulatedDevice::Kind::ProgramCard), programCard(programCard),
-          dialog(ports, ProgramFolder), endRequests(stopSignals, [this] { dialog.EndBySystem(); }) {
+          dialog(ports, ProgramFolder), endRequests(stopRequests, dialog) {
         devicesim::demo::BecomeDemoEsc(esc, false);
         card.SetIdentification(devicesim::demo::ProgramCard1);
         cable.SetResponder(devicesim::MakeSharedLineResponder(card, esc));
@@ -78,7 +78,7 @@ struct WindowOnDevice {
     bool programCard;
     FixedPortSource ports;
     CZelvonarRirovaTARVOUSBLinkDlg dialog;
-    StopSignalWatch endRequests;
+    StopRequestWatch endRequests;
 };
 
 std::size_t RecordLines(const QString& path) {
@@ -103,7 +103,7 @@ QString OpenBoxes() {
     return texts;
 }
 
-enum class Ending { CloseButton, Interrupt, Terminate, HangUp };
+enum class Ending { CloseButton, Interrupt, Terminate, HangUp, AllThreeSignals };
 
 void End(WindowOnDevice& window, Ending ending) {
     switch (ending) {
@@ -119,6 +119,13 @@ void End(WindowOnDevice& window, Ending ending) {
     case Ending::HangUp:
         ::kill(::getpid(), SIGHUP);
         return;
+    case Ending::AllThreeSignals:
+        // One after the other, as an impatient user and a logout would.
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            ::kill(::getpid(), signal);
+            QTest::qWait(50);
+        }
+        return;
     }
 }
 
@@ -128,6 +135,7 @@ void AddEndings() {
     QTest::newRow("SIGINT") << int(Ending::Interrupt);
     QTest::newRow("SIGTERM") << int(Ending::Terminate);
     QTest::newRow("SIGHUP") << int(Ending::HangUp);
+    QTest::newRow("SIGINT, SIGTERM and SIGHUP") << int(Ending::AllThreeSignals);
 }
 
 } // namespace
@@ -136,8 +144,8 @@ class TestWindowEnd : public QObject {
     Q_OBJECT
 
 public:
-    TestWindowEnd(StopSignals& stopSignals, const sigset_t& startedIgnored)
-        : stopSignals(stopSignals), startedIgnored(startedIgnored) {}
+    TestWindowEnd(StopRequests& stopRequests, const sigset_t& startedIgnored)
+        : stopRequests(stopRequests), startedIgnored(startedIgnored) {}
 
 private slots:
     // A handshake step that never answers holds the update before the flash:
@@ -146,7 +154,7 @@ private slots:
     void beforeTheFlashTheWindowEndsAtOnce_data() { AddEndings(); }
     void beforeTheFlashTheWindowEndsAtOnce() {
         QFETCH(int, ending);
-        WindowOnDevice window(true, stopSignals);
+        WindowOnDevice window(true, stopRequests);
         QVERIFY(window.Identified());
         window.card.SetAnswer(0xD6, std::nullopt);
         window.Save();
@@ -178,7 +186,7 @@ private slots:
     void duringTheFlashTheWriteIsFinished_data() { AddEndings(); }
     void duringTheFlashTheWriteIsFinished() {
         QFETCH(int, ending);
-        WindowOnDevice window(false, stopSignals);
+        WindowOnDevice window(false, stopRequests);
         window.cable.SetPaced(true);
         QVERIFY(window.Identified());
         const std::size_t lines = RecordLines(ProgramFolder + "Firmware/" + window.FileName() + ".zvc");
@@ -216,7 +224,7 @@ private slots:
     }
     void endRequestWhileTheFailureBoxIsOpen() {
         QFETCH(int, signal);
-        WindowOnDevice window(false, stopSignals);
+        WindowOnDevice window(false, stopRequests);
         QVERIFY(window.Identified());
         window.esc.SetPacketFault(3, {SimulatedDevice::PacketFault::What::WrongAck, 4});
         // The box runs its own event loop: the signal is sent from a timer
@@ -273,7 +281,7 @@ private slots:
             return;
         }
 
-        WindowOnDevice window(false, stopSignals);
+        WindowOnDevice window(false, stopRequests);
         window.cable.SetPaced(true);
         QVERIFY(window.Identified());
         const std::size_t lines = RecordLines(ProgramFolder + "Firmware/" + window.FileName() + ".zvc");
@@ -296,7 +304,7 @@ private slots:
     }
 
 private:
-    StopSignals& stopSignals;
+    StopRequests& stopRequests;
     const sigset_t startedIgnored;
 };
 
@@ -318,9 +326,9 @@ int main(int argc, char** argv) {
         }
     }
     // Before any thread, as the program does.
-    StopSignals stopSignals;
+    StopRequests stopRequests;
     QApplication app(argc, argv);
-    TestWindowEnd test(stopSignals, startedIgnored);
+    TestWindowEnd test(stopRequests, startedIgnored);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -517,11 +517,12 @@ private slots:
         QVERIFY(run.err.contains("Interrupted: nothing was written"));
     }
 
-    // During the transfer the first press only warns; a second within 3 s
-    // ends the program, saying the device is half-written.
+    // During the transfer the first press warns and lets the write finish,
+    // after which the program ends with Ctrl-C's status; a second within 3 s
+    // ends it at once, saying the device is half-written.
     void ctrlCDuringTheTransfer_data() {
         QTest::addColumn<int>("presses");
-        QTest::newRow("one press: the write goes on") << 1;
+        QTest::newRow("one press: the write is finished, then the end") << 1;
         QTest::newRow("two presses: stopped half-written") << 2;
     }
 
@@ -543,8 +544,9 @@ private slots:
         QVERIFY(run.err.contains("Press Ctrl-C again within 3 s"));
         const auto file = ExpectedPackets(ReadFile(RuntimeDirectory() + "/Firmware/DemoEsc45A_V1_1.zvc"), "records");
         if (presses == 1) {
-            QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+            QVERIFY2(run.ended && run.exitCode == 130, qPrintable(Explain(run)));
             QVERIFY(link.device.AcceptedPackets() == file);
+            QVERIFY2(run.out.contains("Running: "), qPrintable(Explain(run))); // identified again
             return;
         }
         QVERIFY2(run.ended && run.exitCode == 6, qPrintable(Explain(run)));
@@ -581,22 +583,28 @@ private slots:
         QVERIFY(!link.device.InLoader());
     }
 
-    // During the transfer the write is finished first, then the program
-    // ends with the signal's status, having said what it wrote.
+    // During the transfer the write is finished first: its outcome told, the
+    // device identified again and its --log line written; then the program
+    // ends with the most urgent of the signal's status and the write's own
+    // (6 for a write that failed after the flash was touched).
     void endRequestDuringTheTransferFinishesFirst_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("writeFails");
         QTest::addColumn<int>("exitCode");
         for (const Kind kind : {Kind::Esc, Kind::ProgramCard}) {
             const char* name = kind == Kind::Esc ? "ESC" : "Program Card";
-            QTest::addRow("%s, SIGTERM", name) << int(kind) << SIGTERM << 143;
-            QTest::addRow("%s, SIGHUP", name) << int(kind) << SIGHUP << 129;
+            QTest::addRow("%s, SIGTERM", name) << int(kind) << SIGTERM << false << 143;
+            QTest::addRow("%s, SIGHUP", name) << int(kind) << SIGHUP << false << 129;
         }
+        QTest::addRow("ESC, SIGTERM, the write fails") << int(Kind::Esc) << SIGTERM << true << 6;
+        QTest::addRow("Program Card, SIGHUP, the write fails") << int(Kind::ProgramCard) << SIGHUP << true << 6;
     }
 
     void endRequestDuringTheTransferFinishesFirst() {
         QFETCH(int, kind);
         QFETCH(int, signal);
+        QFETCH(bool, writeFails);
         QFETCH(int, exitCode);
         const bool esc = kind == int(Kind::Esc);
         const QString firmware = esc ? "DemoEsc45A_V1_1" : "DemoCard1_V2_0";
@@ -606,7 +614,13 @@ private slots:
         QVERIFY(expected.size() > 9);
         SimulatedLink link(static_cast<Kind>(kind), esc ? Esc45 : Card1);
         link.cable.SetPaced(true);
-        CliProcess cli(Arguments("write", static_cast<Kind>(kind), link.Port(), {"--firmware", firmware}));
+        const int failingPacket = static_cast<int>(expected.size() / 2);
+        if (writeFails) {
+            link.device.SetPacketFault(failingPacket, {devicesim::SimulatedDevice::PacketFault::What::WrongAck, 1000});
+        }
+        QTemporaryDir logFolder;
+        const QString log = logFolder.filePath("box.jsonl");
+        CliProcess cli(Arguments("write", static_cast<Kind>(kind), link.Port(), {"--firmware", firmware, "--log", log}));
         QVERIFY(link.device.WaitForPacketAttempts(expected.size() / 3, 30s));
         cli.Signal(signal);
         QVERIFY(link.device.WaitForPacketAttempts(expected.size() / 3 + 3, 30s)); // still writing
@@ -615,9 +629,23 @@ private slots:
         const Finished run = cli.Wait();
 
         QVERIFY2(run.ended && run.exitCode == exitCode, qPrintable(Explain(run)));
-        QVERIFY(link.device.AcceptedPackets() == expected);
         QVERIFY2(run.err.contains("the transfer is finished first"), qPrintable(run.err));
-        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), QStringList{"Written: " + firmware});
+        const std::vector<QJsonObject> lines = LogLines(log);
+        QCOMPARE(lines.size(), std::size_t(1));
+        if (writeFails) {
+            QCOMPARE(link.device.AcceptedPackets().size(), std::size_t(failingPacket));
+            QVERIFY2(run.err.contains("half-written"), qPrintable(run.err));
+            QCOMPARE(lines[0]["outcome"].toString(), QStringLiteral("failed"));
+            QCOMPARE(lines[0]["exit"].toInt(), 6);
+            return;
+        }
+        QVERIFY(link.device.AcceptedPackets() == expected);
+        const QStringList out = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(out.size(), 2);
+        QCOMPARE(out[0], "Written: " + firmware);
+        QVERIFY2(out[1].startsWith("Running: "), qPrintable(out[1])); // identified again
+        QCOMPARE(lines[0]["outcome"].toString(), QStringLiteral("written"));
+        QVERIFY(!lines[0]["after"].toString().isEmpty());
     }
 
     // Started with a signal ignored (nohup for SIGHUP, a script's background

@@ -63,24 +63,6 @@ public:
     std::unique_ptr<FakeSystemRootWithCables> root;
 };
 
-// The log's lines, each parsed; an unparsable line fails the test.
-std::vector<QJsonObject> LogLines(const QString& path) {
-    std::vector<QJsonObject> lines;
-    for (const QByteArray& line : ReadFile(path).split('\n')) {
-        if (line.isEmpty()) {
-            continue;
-        }
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject()) {
-            qWarning("log line is no JSON object: %s", line.constData());
-            return {};
-        }
-        lines.push_back(document.object());
-    }
-    return lines;
-}
-
 // The log's line for a port; an empty object when there is none or several.
 QJsonObject LineFor(const std::vector<QJsonObject>& lines, const QString& port) {
     QJsonObject found;

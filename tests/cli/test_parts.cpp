@@ -277,25 +277,29 @@ private slots:
         QCOMPARE(ProgressBar::TimeLeft(0, Ms(10), 1000, 1000), std::optional(std::chrono::seconds(0)));
     }
 
-    // ---- Ctrl-C ----
+    // ---- Ctrl-C and the requests to end ----
 
-    void ctrlCBeforeAndAfterTheTransferEndsAtOnce() {
-        for (const bool afterTransfer : {false, true}) {
+    // One device: before its flash is touched and once its write is
+    // recorded, a press ends the program at once.
+    void ctrlCBeforeTheTransferAndAfterTheRecordEndsAtOnce() {
+        for (const bool afterRecord : {false, true}) {
             CapturedOutput captured;
             std::vector<ExitCode> ended;
             TransferGuard guard(captured.output, [&](ExitCode code) { ended.push_back(code); });
-            if (afterTransfer) {
-                guard.EnterTransfer();
+            if (afterRecord) {
+                QVERIFY(guard.EnterTransfer());
                 guard.LeaveTransfer();
+                guard.WriteRecorded();
             }
-            guard.OnInterrupt();
+            guard.OnRequest(StopRequest::Interrupt);
             QCOMPARE(ended, std::vector<ExitCode>{ExitCode::Interrupted});
-            QVERIFY(captured.Messages().startsWith("Interrupted"));
+            QCOMPARE(captured.Messages().startsWith("Interrupted: nothing was written"), !afterRecord);
         }
     }
 
-    // During the transfer one press warns; only a second one within 3 s ends
-    // the program, which then says the device is half-written.
+    // During the transfer a press warns and lets the transfer finish, after
+    // which the run ends with Ctrl-C's status; only a second press within 3 s
+    // ends the program at once, which then says the device is half-written.
     void ctrlCDuringTheTransferNeedsASecondPress_data() {
         QTest::addColumn<QList<int>>("pressesAtMs");
         QTest::addColumn<bool>("ends");
@@ -316,15 +320,21 @@ private slots:
         TransferGuard::Clock::time_point clock{};
         TransferGuard guard(
             captured.output, [&](ExitCode code) { ended.push_back(code); }, [&] { return clock; });
-        guard.EnterTransfer();
+        QVERIFY(guard.EnterTransfer());
         for (const int at : pressesAtMs) {
             clock = TransferGuard::Clock::time_point{} + std::chrono::milliseconds(at);
-            guard.OnInterrupt();
+            guard.OnRequest(StopRequest::Interrupt);
         }
         QCOMPARE(ended, ends ? std::vector<ExitCode>{ExitCode::HalfWritten} : std::vector<ExitCode>{});
+        QCOMPARE(guard.StopRequested(), std::optional(ExitCode::Interrupted));
         const QString said = captured.Messages();
         QCOMPARE(said.count("Press Ctrl-C again within 3 s"), warnings);
         QCOMPARE(said.contains("the device is half-written and needs a new write"), ends);
+        // The write goes on to its record: a press then waits for it too.
+        guard.LeaveTransfer();
+        guard.OnRequest(StopRequest::Interrupt);
+        QCOMPARE(ended.size(), std::size_t(ends ? 1 : 0));
+        QVERIFY(captured.Messages().contains("Ending once this write is recorded."));
     }
 
     // Writing several devices, a press or a request stops the writes not yet
@@ -355,25 +365,24 @@ private slots:
         TransferGuard::Clock::time_point clock{};
         TransferGuard guard(
             captured.output, [&](ExitCode code) { ended.push_back(code); }, [&] { return clock; },
-            TransferGuard::Ending::AfterCurrentWrites, [&] { ++stops; });
+            TransferGuard::Devices::Several, [&] { ++stops; });
         for (int at = 0; at < transfers; ++at) {
             QVERIFY(guard.EnterTransfer());
         }
         QCOMPARE(guard.StopRequested(), std::nullopt);
         for (const int at : pressesAtMs) {
             if (at < 0) {
-                guard.OnEndRequest(ExitCode::Terminated);
+                guard.OnRequest(StopRequest::Terminate);
                 continue;
             }
             clock = TransferGuard::Clock::time_point{} + std::chrono::milliseconds(at);
-            guard.OnInterrupt();
+            guard.OnRequest(StopRequest::Interrupt);
         }
         QCOMPARE(ended, ends ? std::vector<ExitCode>{ExitCode::HalfWritten} : std::vector<ExitCode>{});
         QCOMPARE(stops, 1);
         QCOMPARE(guard.StopRequested(), std::optional(static_cast<ExitCode>(stopCode)));
         // No write starts its transfer once stopped; those under way end.
         QVERIFY(!guard.EnterTransfer());
-        guard.LeaveTransfer();
         for (int at = 0; at < transfers; ++at) {
             guard.LeaveTransfer();
         }
@@ -381,9 +390,11 @@ private slots:
     }
 
     // A request from the system (SIGTERM, SIGHUP) ends the program at once
-    // outside the transfer; during it, however often it comes, only once the
-    // transfer has ended and its outcome has been told.
-    void endRequestWaitsForTheTransfer_data() {
+    // before the transfer. During it, and after it until the write is
+    // recorded, however often it comes, the program is not ended: the run
+    // ends by itself, with the request's status (the caller takes the most
+    // urgent of that and the write's own).
+    void endRequestWaitsForTheRecord_data() {
         QTest::addColumn<QString>("when"); // "before", "during", "after"
         QTest::addColumn<int>("code");
         for (const ExitCode code : {ExitCode::Terminated, ExitCode::HungUp}) {
@@ -394,46 +405,36 @@ private slots:
         }
     }
 
-    void endRequestWaitsForTheTransfer() {
+    void endRequestWaitsForTheRecord() {
         QFETCH(QString, when);
         QFETCH(int, code);
+        const StopRequest request = ExitCode(code) == ExitCode::Terminated ? StopRequest::Terminate : StopRequest::HangUp;
         CapturedOutput captured;
         std::vector<ExitCode> ended;
         TransferGuard guard(captured.output, [&](ExitCode status) { ended.push_back(status); });
         if (when != "before") {
-            guard.EnterTransfer();
+            QVERIFY(guard.EnterTransfer());
         }
         if (when == "after") {
             guard.LeaveTransfer();
         }
-        guard.OnEndRequest(ExitCode(code));
+        guard.OnRequest(request);
+        if (when == "before") {
+            QCOMPARE(ended, std::vector<ExitCode>{ExitCode(code)});
+            QVERIFY(captured.Messages().contains("nothing was written"));
+            QVERIFY(!guard.EnterTransfer()); // an update between two steps leaves the flash alone
+            return;
+        }
+        guard.OnRequest(request); // a second one changes nothing
+        QCOMPARE(captured.Messages().count('\n'), 1);
+        QVERIFY(captured.Messages().contains(when == "during" ? "the transfer is finished first"
+                                                               : "Ending once this write is recorded."));
         if (when == "during") {
-            guard.OnEndRequest(ExitCode(code)); // a second one changes nothing
-            QVERIFY(ended.empty());
-            QVERIFY(captured.Messages().contains("the transfer is finished first"));
             guard.LeaveTransfer();
         }
-        QCOMPARE(ended, std::vector<ExitCode>{ExitCode(code)});
-        QCOMPARE(captured.Messages().contains("nothing was written"), when == "before");
-    }
-
-    // While a press ends the program, the update may not start changing the
-    // flash: it waits in EnterTransfer until the program has gone.
-    void pressEndingTheProgramHoldsBackTheTransfer() {
-        CapturedOutput captured;
-        std::atomic<bool> entered{false};
-        std::thread update;
-        TransferGuard guard(captured.output, [&](ExitCode) {
-            update = std::thread([&] {
-                guard.EnterTransfer();
-                entered = true;
-            });
-            std::this_thread::sleep_for(200ms);
-            QVERIFY(!entered);
-        });
-        guard.OnInterrupt();
-        update.join();
-        QVERIFY(entered);
+        guard.WriteRecorded();
+        QVERIFY(ended.empty());
+        QCOMPARE(guard.StopRequested(), std::optional(ExitCode(code)));
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <csignal>
 
@@ -150,6 +153,24 @@ private:
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The log's lines, each parsed; an unparsable line fails the test.
+inline std::vector<QJsonObject> LogLines(const QString& path) {
+    std::vector<QJsonObject> lines;
+    for (const QByteArray& line : ReadFile(path).split('\n')) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()) {
+            qWarning("log line is no JSON object: %s", line.constData());
+            return {};
+        }
+        lines.push_back(document.object());
+    }
+    return lines;
 }
 
 // What a device must have received, packet by packet, for a firmware file,

@@ -109,6 +109,11 @@ public:
         std::lock_guard lock(mutex);
         menuChecks[commandId] = checked;
     }
+    void SetMenuEnabled(CommandId commandId, bool enabled) override {
+        Log(QStringLiteral("enable:%1:%2").arg(IdNumber(commandId)).arg(enabled ? 1 : 0));
+        std::lock_guard lock(mutex);
+        menuGreyed[commandId] = !enabled;
+    }
     MessageAnswer MessageBox(const QString& text, const QString& caption, MessageIcon icon,
                              MessageButtons buttons) override {
         Log(QStringLiteral("box:") + text);
@@ -175,6 +180,10 @@ public:
         std::lock_guard lock(mutex);
         return menuChecks[commandId];
     }
+    bool MenuGreyed(CommandId commandId) {
+        std::lock_guard lock(mutex);
+        return menuGreyed[commandId];
+    }
     int CallsFromOtherThreads() const { return callsFromOtherThreads; }
 
     QString windowTitle;
@@ -201,6 +210,7 @@ private:
     std::map<ControlId, List> lists{
         {ControlId::ProgramCardFirmwareCombo, {}}, {ControlId::EscModelCombo, {}}, {ControlId::EscFirmwareCombo, {}}};
     std::map<CommandId, bool> menuChecks;
+    std::map<CommandId, bool> menuGreyed;
     std::vector<Box> boxes;
     QString hint;
     std::deque<MessageAnswer> answers;

@@ -1,11 +1,11 @@
-// Ctrl-C reaching the command line's Windows interrupt watch, run under Wine
+// Ctrl-C reaching the Windows watch of the requests to end the program, run under Wine
 // on a console (scripts/test-windows-app.sh starts it on a pseudo-terminal,
 // which Wine turns into one). Each step is printed, and "passed" at the end
 // when every step held.
 //
 // Ctrl-Break is not checked: Wine does not deliver it to a console's
 // processes through GenerateConsoleCtrlEvent.
-#include "cli/InterruptWatch.h"
+#include "session/StopRequests.h"
 
 #include <windows.h>
 
@@ -35,7 +35,7 @@ bool Step(bool held, const char* what) {
 int main() {
     bool allHeld = true;
     {
-        InterruptWatch watch;
+        StopRequests watch;
         // Before Start a press must neither end the program nor be lost.
         allHeld &= Step(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0) != FALSE, "Ctrl-C sent on the console");
         Sleep(300);

@@ -3,12 +3,12 @@
 #include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
 #include "link/PortSource.h"
 #include "tools/bench/ShownReport.h"
-#include "app/StopSignals.h"
+#include "session/StopRequests.h"
 
 int main(int argc, char** argv) {
-    StopSignals stopSignals;
+    StopRequests stopRequests;
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
     ShownReport report(app, {"libsqlcipher", "libcrypto"});
     const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
-    return app.InitInstance(*ports, stopSignals);
+    return app.InitInstance(*ports, stopRequests);
 }

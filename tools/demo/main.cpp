@@ -12,14 +12,14 @@
 #include "tools/devicesim/DeviceSimulator.h"
 #include "link/PortSource.h"
 #include "tools/devicesim/SimulatedDevice.h"
-#include "app/StopSignals.h"
+#include "session/StopRequests.h"
 
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
     // Before any thread, as the program does.
-    StopSignals stopSignals;
+    StopRequests stopRequests;
     bool escBlocks = false;
     for (int i = 1; i < argc; ++i) {
         escBlocks = escBlocks || std::strcmp(argv[i], "--esc-blocks") == 0;
@@ -44,5 +44,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     FixedPortSource ports({cable.PortEntry()});
-    return app.InitInstance(ports, stopSignals);
+    return app.InitInstance(ports, stopRequests);
 }

@@ -182,6 +182,7 @@ public:
     }
     bool IsMenuChecked(CommandId commandId) override { return checks[commandId]; }
     void SetMenuChecked(CommandId commandId, bool checked) override { checks[commandId] = checked; }
+    void SetMenuEnabled(CommandId, bool) override {}
     MessageAnswer MessageBox(const QString& text, const QString&, MessageIcon, MessageButtons) override {
         ++boxCount;
         lastBox = text;

@@ -1,4 +1,4 @@
-#include "cli/InterruptWatch.h"
+#include "session/StopRequests.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 // Windows hands console events to a handler routine on a thread it makes for
 // each event. The routine only queues the request; one thread of the watch
 // hands the queue to the callback, one request at a time, as ordinary code.
-struct InterruptWatch::Impl {
+struct StopRequests::Impl {
     std::mutex lock;
     std::condition_variable changed;
     std::deque<StopRequest> waiting;
@@ -91,7 +91,7 @@ struct InterruptWatch::Impl {
     }
 };
 
-InterruptWatch::InterruptWatch() : impl(std::make_unique<Impl>()) {
+StopRequests::StopRequests() : impl(std::make_unique<Impl>()) {
     {
         std::lock_guard hold(Impl::RegistryLock());
         Impl::Registered() = impl.get();
@@ -101,7 +101,7 @@ InterruptWatch::InterruptWatch() : impl(std::make_unique<Impl>()) {
     SetConsoleCtrlHandler(&Impl::OnConsoleEvent, TRUE);
 }
 
-InterruptWatch::~InterruptWatch() {
+StopRequests::~StopRequests() {
     Stop();
     SetConsoleCtrlHandler(&Impl::OnConsoleEvent, FALSE);
     std::lock_guard hold(Impl::RegistryLock());
@@ -110,7 +110,7 @@ InterruptWatch::~InterruptWatch() {
     }
 }
 
-void InterruptWatch::Stop() {
+void StopRequests::Stop() {
     if (impl->watcher.joinable()) {
         {
             std::lock_guard hold(impl->lock);
@@ -121,10 +121,14 @@ void InterruptWatch::Stop() {
     }
 }
 
-void InterruptWatch::Start(std::function<void(StopRequest)> onRequest) {
+void StopRequests::Start(std::function<void(StopRequest)> onRequest) {
     if (impl->watcher.joinable()) {
         return;
     }
     impl->onRequest = std::move(onRequest);
+    {
+        std::lock_guard hold(impl->lock);
+        impl->stopping = false;
+    }
     impl->watcher = std::thread([this] { impl->Watch(); });
 }

@@ -1,4 +1,4 @@
-#include "cli/InterruptWatch.h"
+#include "session/StopRequests.h"
 
 #include <atomic>
 #include <csignal>
@@ -23,7 +23,7 @@ bool StartedIgnored(int signal) {
 // SIGINT, SIGTERM and SIGHUP, those of them not ignored from the start, are
 // blocked in every thread and taken by one thread with sigwait: the callback
 // then runs as ordinary code, not in a signal handler.
-struct InterruptWatch::Impl {
+struct StopRequests::Impl {
     sigset_t requests{};
     // One signal of the set, sent to the watcher alone to wake it for its
     // end; 0 when every one was ignored and there is nothing to watch.
@@ -48,7 +48,7 @@ struct InterruptWatch::Impl {
     }
 };
 
-InterruptWatch::InterruptWatch() : impl(std::make_unique<Impl>()) {
+StopRequests::StopRequests() : impl(std::make_unique<Impl>()) {
     sigemptyset(&impl->requests);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         if (!StartedIgnored(signal)) {
@@ -63,9 +63,9 @@ InterruptWatch::InterruptWatch() : impl(std::make_unique<Impl>()) {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-InterruptWatch::~InterruptWatch() { Stop(); }
+StopRequests::~StopRequests() { Stop(); }
 
-void InterruptWatch::Stop() {
+void StopRequests::Stop() {
     if (impl->watcher.joinable()) {
         // A signal of the watcher's own wakes it; it sees the stop and ends.
         impl->stopping = true;
@@ -74,10 +74,11 @@ void InterruptWatch::Stop() {
     }
 }
 
-void InterruptWatch::Start(std::function<void(StopRequest)> onRequest) {
+void StopRequests::Start(std::function<void(StopRequest)> onRequest) {
     if (impl->watcher.joinable() || impl->wakeSignal == 0) {
         return;
     }
     impl->onRequest = std::move(onRequest);
+    impl->stopping = false;
     impl->watcher = std::thread([this] { impl->Watch(); });
 }
