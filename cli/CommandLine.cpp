@@ -100,8 +100,10 @@ and prints the firmware it now runs.
                      the question is refused when standard input is no terminal
                      (and always when several devices are written)
 
-Ctrl-C ends at once while the flash is not being written; during the transfer
-a second Ctrl-C within 3 s is needed, and leaves the device half-written.
+Ctrl-C, SIGTERM and SIGHUP end at once while the flash is not being written;
+during the transfer the write is finished, told, identified again and logged
+first, and the status is then 6 if it failed, else the signal's. A second
+Ctrl-C within 3 s during the transfer ends at once, leaving it half-written.
 With several devices, Ctrl-C starts no new write, lets the transfers under way
 finish (a second Ctrl-C within 3 s stops them, half-written), prints a summary
 and exits; the status is then the most urgent of all the devices' (6, then

@@ -11,9 +11,9 @@ enum class ExitCode : int {
     NotAnswering = 4,  // the device does not answer; its flash was not touched
     Refused = 5,       // refused before anything was sent: the file, or the mismatch question
     HalfWritten = 6,   // failed after the flash was touched: the device needs a new write
-    HungUp = 129,      // its terminal closed (SIGHUP) while the flash was not being written, or after it was
-    Interrupted = 130, // Ctrl-C while the device's flash was not being written
-    Terminated = 143,  // SIGTERM (logout, shutdown, kill) while the flash was not being written, or after it was
+    HungUp = 129,      // its terminal closed (SIGHUP): at once, or after the write under way was recorded
+    Interrupted = 130, // Ctrl-C: at once, or after the write under way was recorded
+    Terminated = 143,  // SIGTERM (logout, shutdown, kill): at once, or after the write under way was recorded
 };
 
 inline int ToStatus(ExitCode code) { return static_cast<int>(code); }
