@@ -95,6 +95,14 @@ QString NoCableMessage(const QString& givenPort, const QString& failedPort, cons
     return QStringLiteral("A link cable is plugged in, but %1.").arg(PortRefusalText(failedPort, error));
 }
 
+// A port on which the poll's echo never came back: whatever is behind it,
+// it is no link cable, and it is left alone from here on.
+QString NoEchoMessage(const std::optional<SSerInfo>& port) {
+    return QStringLiteral("No link cable found: not even the echo of the poll comes back on %1 (another device with "
+                          "the same USB bridge chip?).")
+        .arg(port ? port->path : QStringLiteral("the port"));
+}
+
 QString DescribeReport(const PortReport& report, const QString& device) {
     switch (report.outcome) {
     case PortReport::Outcome::Answers:
@@ -153,6 +161,9 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
         output.Message(QStringLiteral("The %1 answers on more than one port: %2. Choose one with --port.")
                            .arg(device, AnsweringPorts(survey).join(QStringLiteral(", "))));
         return ExitCode::Usage;
+    case DeviceSession::Found::NoEcho:
+        output.Message(survey.empty() ? NoEchoMessage(session.CablePort()) : QStringLiteral("No link cable found."));
+        return ExitCode::NoCable;
     case DeviceSession::Found::NotAnswering:
         break;
     }

@@ -49,6 +49,12 @@ public:
         status = MostUrgent(status, code);
         ++outcomes[OutcomeName(code)];
     }
+    // A port with the cable's USB identifiers that is no link cable: no
+    // device, and no failure.
+    void AddPortWithoutCable() {
+        std::lock_guard guard(lock);
+        ++portsWithoutCable;
+    }
     // A device the log does not hold: the run does not end with 0, but the
     // device still counts by its own outcome in the summary.
     void AddLogFailure() {
@@ -61,17 +67,22 @@ public:
     }
     QString Summary() const {
         std::lock_guard guard(lock);
-        return QStringLiteral("Devices: %1 written, %2 refused, %3 failed, %4 not answering.")
-            .arg(outcomes.value(QStringLiteral("written")))
-            .arg(outcomes.value(QStringLiteral("refused")))
-            .arg(outcomes.value(QStringLiteral("failed")))
-            .arg(outcomes.value(QStringLiteral("not-answering")));
+        QString summary = QStringLiteral("Devices: %1 written, %2 refused, %3 failed, %4 not answering.")
+                              .arg(outcomes.value(QStringLiteral("written")))
+                              .arg(outcomes.value(QStringLiteral("refused")))
+                              .arg(outcomes.value(QStringLiteral("failed")))
+                              .arg(outcomes.value(QStringLiteral("not-answering")));
+        if (portsWithoutCable > 0) {
+            summary += QStringLiteral(" Ports without a link cable, left alone: %1.").arg(portsWithoutCable);
+        }
+        return summary;
     }
 
 private:
     mutable std::mutex lock;
     std::optional<int> left;
     ExitCode status = ExitCode::Ok;
+    int portsWithoutCable = 0;
     // Devices by the log's outcome names, so the summary counts as the log does.
     QHash<QString, int> outcomes;
 };
@@ -114,6 +125,9 @@ struct RunShared {
     WriteLog* log;
     RunTally& tally;
     ProgressRows& rows;
+    // Cables the system listed are left alone while another program holds
+    // them; cables named with --port are the user's choice (none).
+    const PortSource* holdersKnownBy;
 };
 
 void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRecord record) {
@@ -133,7 +147,7 @@ void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRe
 // for the device to go and the next to come, until stopped or counted out.
 void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
     const CliOptions& options = run.options;
-    GivenPortSource source(cable);
+    GivenPortSource source(cable, run.holdersKnownBy);
     DeviceSession session(source, run.catalogueFolder);
     CableOutput output(run.console, CableLabel(cable));
     if (const CatalogueOpenResult opened = session.OpenCatalogue(); opened != CatalogueOpenResult::Opened) {
@@ -152,6 +166,14 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
         const DeviceSession::Found found =
             session.Identify(options.device, options.fixMode,
                              options.repeat ? DeviceSession::NoTimeLimit : DeviceSession::IdentifyTimeLimit, stopped);
+        if (found == DeviceSession::Found::NoEcho) {
+            // No device was ever behind it: counted apart, and no failure of
+            // the run.
+            output.Message(QStringLiteral("Left alone: not even the echo of the poll comes back, so this is no link "
+                                          "cable (another device with the same USB bridge chip?)."));
+            run.tally.AddPortWithoutCable();
+            return;
+        }
         if (found != DeviceSession::Found::Identified) {
             if (stopped()) {
                 return;
@@ -219,7 +241,8 @@ ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const 
     RunTally tally(options.count);
     // One line per cable at the bottom of a terminal, else labelled lines.
     const std::unique_ptr<ProgressRows> rows = MakeProgressRows(console, terminal.cursorMovesWork, terminal.columns);
-    RunShared run{options, catalogueFolder, console, guard, log, tally, *rows};
+    RunShared run{options, catalogueFolder, console, guard, log, tally, *rows,
+                  options.ports.isEmpty() ? &systemPorts : nullptr};
     std::vector<std::thread> threads;
     threads.reserve(cables.size());
     for (const SSerInfo& cable : cables) {

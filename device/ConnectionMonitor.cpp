@@ -117,13 +117,15 @@ void ConnectionMonitor::PollCycle(const DevicePoll& poll) {
     const ConnectionState before = state.connectionState;
     if (before == ConnectionState::NoLink) {
         // Only state 2 shows on screen, so finding the cable needs no refresh.
-        if (const std::optional<QString> opened = state.DiscoverLinkFrom(ports, portChoice.NextSearch())) {
+        if (const std::optional<QString> opened = state.DiscoverLinkFrom(ports, portChoice.NextSearch(), &noEcho)) {
             portChoice.Opened(*opened);
         }
         return;
     }
 
     const PollOutcome outcome = SendPoll(state, poll);
+    // A link cable echoes every poll, with or without a device behind it.
+    noEcho.Probed(portChoice.Current(), outcome != PollOutcome::LinkFailed);
     if (outcome == PollOutcome::LinkFailed) {
         state.ResetLink();
         RefreshDisplay();
@@ -171,7 +173,9 @@ void ConnectionMonitor::MoveOnIfAnotherCable() {
     // The open port is the one this monitor's discovery opened last; opened
     // by someone else, it may be any of them.
     const QString& open = portChoice.Current();
-    const auto others = std::count_if(cables.begin(), cables.end(), [&open](const QString& cable) { return cable != open; });
+    const auto others = std::count_if(cables.begin(), cables.end(), [this, &open](const QString& cable) {
+        return cable != open && !noEcho.LeftAlone(cable);
+    });
     const bool another = open.isEmpty() ? others > 1 : others > 0;
     if (!another) {
         return;
@@ -179,6 +183,14 @@ void ConnectionMonitor::MoveOnIfAnotherCable() {
     // From state 1 to 0, which looks the same on screen: no refresh.
     state.ResetLink();
     portChoice.MoveOn();
+}
+
+bool ConnectionMonitor::OnlyPortsWithoutEcho() {
+    std::vector<SSerInfo> present;
+    ports.EnumeratePorts(present);
+    const QStringList cables = LinkDiscovery::CablePorts(ports, present);
+    return !cables.isEmpty() &&
+           std::all_of(cables.begin(), cables.end(), [this](const QString& cable) { return noEcho.WithoutEcho(cable); });
 }
 
 void ConnectionMonitor::RefreshDisplay() {

@@ -2,6 +2,7 @@
 
 #include "device/CablePortChoice.h"
 #include "device/DevicePoll.h"
+#include "link/NoEchoPorts.h"
 #include "link/PortChangeWatch.h"
 
 #include <atomic>
@@ -70,6 +71,15 @@ public:
     // The Program Card cycle.
     void ProgramCardTick();
 
+    // The ports found to give not even the echo of a poll, which the search
+    // leaves alone until they are plugged in again; shared with whoever else
+    // polls this session's ports (the survey of several ports).
+    NoEchoPorts& NoEcho() { return noEcho; }
+    // Whether on the only cable port there is (or on every one) the polls
+    // since its last echo, at least one, had no echo: whatever is plugged in
+    // there is no link cable.
+    bool OnlyPortsWithoutEcho();
+
 private:
     void Loop();
     void PollCycle(const DevicePoll& poll);
@@ -89,6 +99,7 @@ private:
     const ThreadStarter startThread;
     // Touched by the cycles only, which never run on two threads at once.
     CablePortChoice portChoice;
+    NoEchoPorts noEcho;
 
     std::unique_ptr<PortChangeWatch> portWatch;
     // Touched by the monitor's thread only.

@@ -114,15 +114,24 @@ bool LinkState::DiscoverLink(PortSource& source) {
     return DiscoverLinkFrom(source, LinkDiscovery::SearchStart{}).has_value();
 }
 
-std::optional<QString> LinkState::DiscoverLinkFrom(PortSource& source, const LinkDiscovery::SearchStart& start) {
+std::optional<QString> LinkState::DiscoverLinkFrom(PortSource& source, const LinkDiscovery::SearchStart& start,
+                                                   NoEchoPorts* noEcho) {
     std::lock_guard lock(portLock);
     if (connectionState != ConnectionState::NoLink) {
         return std::nullopt;
     }
-    std::optional<QString> opened = LinkDiscovery::DiscoverLinkFrom(serialPort, source, start);
+    LinkDiscovery::PassedOver passed;
+    std::optional<QString> opened = LinkDiscovery::DiscoverLinkFrom(serialPort, source, start, noEcho, &passed);
     if (!opened) {
         const bool anyCable = std::any_of(serialPort.portList.begin(), serialPort.portList.end(),
                                           [&source](const SSerInfo& entry) { return source.IsCable(entry); });
+        if (!passed.heldElsewhere.isEmpty()) {
+            // Said as a port that would not open for it: the user can close
+            // the other program.
+            discoveryError = LinkError::Of(LinkErrorKind::InUse);
+            discoveryFailedPort = passed.heldElsewhere;
+            return std::nullopt;
+        }
         discoveryError = anyCable ? serialPort.LastError() : LinkError::Of(LinkErrorKind::NotFound);
         discoveryFailedPort = anyCable ? serialPort.LastOpenName() : QString();
         return std::nullopt;

@@ -125,7 +125,8 @@ public:
     bool DiscoverLink(PortSource& source);
     // The same, trying several cables in the order start gives; the name of
     // the port it opened.
-    std::optional<QString> DiscoverLinkFrom(PortSource& source, const LinkDiscovery::SearchStart& start);
+    std::optional<QString> DiscoverLinkFrom(PortSource& source, const LinkDiscovery::SearchStart& start,
+                                            NoEchoPorts* noEcho = nullptr);
     // Closes the port and sets state 0 (and the device mode or Fix Mode, when
     // given) as one step under the port lock: never between two halves of an
     // exchange or a discovery.

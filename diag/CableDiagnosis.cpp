@@ -2,7 +2,7 @@
 
 #include "link/LinkDiscovery.h"
 #include "diag/NodeAccess.h"
-#include "diag/PortHolders.h"
+#include "link/PortHolders.h"
 #include "link/PortSource.h"
 #include "link/SerialLine.h"
 #include "diag/UsbCableDevices.h"

@@ -27,17 +27,40 @@ QStringList CablePorts(const PortSource& source, const std::vector<SSerInfo>& li
     return cables;
 }
 
-std::optional<QString> DiscoverLinkFrom(CSerialPort& port, PortSource& source, const SearchStart& start) {
+std::optional<QString> DiscoverLinkFrom(CSerialPort& port, PortSource& source, const SearchStart& start,
+                                        NoEchoPorts* noEcho, PassedOver* passed) {
     port.portList.clear();
     source.EnumeratePorts(port.portList);
-    const QStringList cables = CablePorts(source, port.portList);
-    const qsizetype at = start.comName.isEmpty() ? -1 : cables.indexOf(start.comName);
+    if (noEcho != nullptr) {
+        noEcho->Present(port.portList);
+    }
+    std::vector<const SSerInfo*> cables;
+    QStringList paths;
+    for (const SSerInfo& entry : port.portList) {
+        if (source.IsCable(entry)) {
+            cables.push_back(&entry);
+            paths << entry.path;
+        }
+    }
+    const qsizetype at = start.comName.isEmpty() ? -1 : paths.indexOf(start.comName);
     const qsizetype first = at < 0 ? 0 : (start.skipIt ? at + 1 : at);
-    for (qsizetype tried = 0; tried < cables.size(); ++tried) {
+    for (qsizetype tried = 0; tried < paths.size(); ++tried) {
         // A cable that will not open (held by another program, a name that is
         // no port) does not end the search: the next cable may.
-        const QString& path = cables[(first + tried) % cables.size()];
-        if (!path.isEmpty() && port.Open(path)) {
+        const qsizetype index = (first + tried) % paths.size();
+        const QString& path = paths[index];
+        if (path.isEmpty() || (noEcho != nullptr && noEcho->LeftAlone(path))) {
+            continue;
+        }
+        // Opening a port another program uses would purge what it reads and
+        // put a poll into its conversation.
+        if (source.HeldByAnotherProgram(*cables[static_cast<std::size_t>(index)])) {
+            if (passed != nullptr) {
+                passed->heldElsewhere = path;
+            }
+            continue;
+        }
+        if (port.Open(path)) {
             return path;
         }
     }

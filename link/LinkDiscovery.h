@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/CSerialPort.h"
+#include "link/NoEchoPorts.h"
 #include "link/PortSource.h"
 
 #include <QString>
@@ -46,8 +47,16 @@ struct SearchStart {
 // in list order.
 QStringList CablePorts(const PortSource& source, const std::vector<SSerInfo>& list);
 
-// As DiscoverLink, trying the cables in the order start gives. The path of
-// the port now open, or nothing.
-std::optional<QString> DiscoverLinkFrom(CSerialPort& port, PortSource& source, const SearchStart& start);
+// What a search passed over without opening it.
+struct PassedOver {
+    // A cable port another program holds open (the last such in the search).
+    QString heldElsewhere;
+};
+
+// As DiscoverLink, trying the cables in the order start gives. A port that
+// noEcho leaves alone, or that another program holds open, is passed over
+// without being opened. The path of the port now open, or nothing.
+std::optional<QString> DiscoverLinkFrom(CSerialPort& port, PortSource& source, const SearchStart& start,
+                                        NoEchoPorts* noEcho = nullptr, PassedOver* passed = nullptr);
 
 } // namespace LinkDiscovery

@@ -1,4 +1,5 @@
 #include "link/DeviceFolderWatch.h"
+#include "link/PortHolders.h"
 #include "link/PortSource.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -183,8 +185,18 @@ bool ReadClassFolder(const fs::path& classFolder, SysfsPortSource::Described::Fo
 
 } // namespace
 
-SysfsPortSource::SysfsPortSource(QString sysfsRoot, QString devRoot)
-    : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)), described(std::make_shared<Described>()) {}
+SysfsPortSource::SysfsPortSource(QString sysfsRoot, QString devRoot, QString procRoot)
+    : sysfsRoot(std::move(sysfsRoot)), devRoot(std::move(devRoot)), procRoot(std::move(procRoot)),
+      described(std::make_shared<Described>()) {}
+
+bool SysfsPortSource::HeldByAnotherProgram(const SSerInfo& port) const {
+    if (port.path.isEmpty()) {
+        return false;
+    }
+    const long self = static_cast<long>(::getpid());
+    const std::vector<PortHolder> holders = FindPortHolders(procRoot, port.path);
+    return std::any_of(holders.begin(), holders.end(), [self](const PortHolder& holder) { return holder.pid != self; });
+}
 
 std::unique_ptr<PortChangeWatch> SysfsPortSource::WatchChanges() { return WatchDeviceFolder(devRoot); }
 

@@ -5,3 +5,5 @@
 bool PortSource::IsCable(const SSerInfo& port) const {
     return LinkDiscovery::IsLinkCable(port);
 }
+
+bool PortSource::HeldByAnotherProgram(const SSerInfo&) const { return false; }

@@ -19,6 +19,10 @@ public:
     // Whether discovery takes a port this source listed for the link cable:
     // one with the cable's USB identifiers (LinkDiscovery::IsLinkCable).
     virtual bool IsCable(const SSerInfo& port) const;
+    // Whether the system can tell that another program holds the port open
+    // now: discovery then leaves it untouched (no purge, no byte). False
+    // where the source cannot tell.
+    virtual bool HeldByAnotherProgram(const SSerInfo& port) const;
     // What lets a search sleep until this source's list may have changed;
     // one that only sleeps unless the source can tell.
     virtual std::unique_ptr<PortChangeWatch> WatchChanges() { return MakeSleepingWatch(); }
@@ -36,8 +40,11 @@ public:
 class SysfsPortSource : public PortSource {
 public:
     explicit SysfsPortSource(QString sysfsRoot = QStringLiteral("/sys"),
-                             QString devRoot = QStringLiteral("/dev"));
+                             QString devRoot = QStringLiteral("/dev"), QString procRoot = QStringLiteral("/proc"));
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
+    // From the process table under procRoot: another process with the node
+    // open or locked.
+    bool HeldByAnotherProgram(const SSerInfo& port) const override;
     // Watches devRoot: the kernel makes a new port's node there once its tty
     // is listed under the class folder.
     std::unique_ptr<PortChangeWatch> WatchChanges() override;
@@ -48,6 +55,7 @@ public:
 private:
     QString sysfsRoot;
     QString devRoot;
+    QString procRoot;
     std::shared_ptr<Described> described;
 };
 

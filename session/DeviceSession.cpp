@@ -64,7 +64,7 @@ DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std:
     // for on each, with nothing but its poll, before anything else is sent.
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        survey = SurveyPorts(cables, mode, fixMode);
+        survey = SurveyPorts(ports, cables, mode, fixMode, monitor.NoEcho());
         const QStringList answering = AnsweringPorts(survey);
         if (answering.size() > 1) {
             return Found::AnswersOnSeveral;
@@ -73,11 +73,15 @@ DeviceSession::Found DeviceSession::Identify(DeviceMode mode, bool fixMode, std:
             ports.Choose(answering.front());
             return RunMonitorCycles(limit, stopped);
         }
-        if (std::chrono::steady_clock::now() >= end) {
-            const bool anyOpened = std::any_of(survey.begin(), survey.end(), [](const PortReport& report) {
-                return report.outcome != PortReport::Outcome::DoesNotOpen;
-            });
-            return anyOpened ? Found::NotAnswering : Found::NoCable;
+        if (std::chrono::steady_clock::now() >= end || (stopped && stopped())) {
+            const auto outcomeIs = [this](PortReport::Outcome outcome) {
+                return std::any_of(survey.begin(), survey.end(),
+                                   [outcome](const PortReport& report) { return report.outcome == outcome; });
+            };
+            if (outcomeIs(PortReport::Outcome::Silent)) {
+                return Found::NotAnswering;
+            }
+            return outcomeIs(PortReport::Outcome::NoEcho) ? Found::NoEcho : Found::NoCable;
         }
         std::this_thread::sleep_for(ConnectionMonitor::PollInterval);
     }
@@ -94,6 +98,9 @@ DeviceSession::Found DeviceSession::RunMonitorCycles(std::chrono::milliseconds l
             return Found::Identified;
         }
         if (std::chrono::steady_clock::now() >= end || (stopped && stopped())) {
+            if (monitor.OnlyPortsWithoutEcho()) {
+                return Found::NoEcho;
+            }
             return cableFound ? Found::NotAnswering : Found::NoCable;
         }
         std::this_thread::sleep_for(ConnectionMonitor::PollInterval);

@@ -37,6 +37,7 @@ public:
         NoCable,
         NotAnswering,
         AnswersOnSeveral, // several cable ports, and the device answers on more than one
+        NoEcho,           // not even the echo of a poll came back on any cable port: no link cable there
     };
 
     // How long a device may take to be found and identified, before and after

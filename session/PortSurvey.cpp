@@ -29,9 +29,17 @@ public:
     bool IsCable(const SSerInfo&) const override { return true; }
 };
 
-PortReport Survey(const SSerInfo& cable, const DevicePoll& poll) {
+PortReport Survey(const PortSource& source, const SSerInfo& cable, const DevicePoll& poll, NoEchoPorts& noEcho) {
     PortReport report;
     report.port = cable.path;
+    if (noEcho.LeftAlone(cable.path)) {
+        report.outcome = PortReport::Outcome::NoEcho;
+        return report;
+    }
+    if (source.HeldByAnotherProgram(cable)) {
+        report.openError = LinkError::Of(LinkErrorKind::InUse);
+        return report;
+    }
     // A link of its own per port, opened as discovery opens it (exclusive).
     LinkState probe;
     SurveyedPort only(cable);
@@ -46,6 +54,7 @@ PortReport Survey(const SSerInfo& cable, const DevicePoll& poll) {
             std::this_thread::sleep_for(ConnectionMonitor::PollInterval);
         }
         const PollOutcome outcome = SendPoll(probe, poll);
+        noEcho.Probed(cable.path, outcome != PollOutcome::LinkFailed);
         if (outcome == PollOutcome::Answered) {
             probe.ClosePort();
             report.outcome = PortReport::Outcome::Answers;
@@ -60,14 +69,16 @@ PortReport Survey(const SSerInfo& cable, const DevicePoll& poll) {
 
 } // namespace
 
-std::vector<PortReport> SurveyPorts(const std::vector<SSerInfo>& cables, DeviceMode mode, bool fixMode) {
+std::vector<PortReport> SurveyPorts(const PortSource& source, const std::vector<SSerInfo>& cables, DeviceMode mode,
+                                    bool fixMode, NoEchoPorts& noEcho) {
     std::vector<PortReport> reports;
     const std::optional<DevicePoll> poll = PollFor(mode, fixMode);
     if (!poll) {
         return reports;
     }
+    noEcho.Present(cables);
     for (const SSerInfo& cable : cables) {
-        reports.push_back(Survey(cable, *poll));
+        reports.push_back(Survey(source, cable, *poll, noEcho));
     }
     return reports;
 }

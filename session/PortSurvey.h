@@ -2,6 +2,7 @@
 
 #include "link/LinkError.h"
 #include "device/LinkState.h"
+#include "link/NoEchoPorts.h"
 #include "link/PortSource.h"
 
 #include <QString>
@@ -27,8 +28,12 @@ std::vector<SSerInfo> CableEntries(PortSource& source);
 
 // Polls the device on each cable port in turn: nothing but the poll is sent,
 // at most as many polls as the window's monitor gives a cable before it moves
-// on, and none after the first correct reply. Each port is closed again.
-std::vector<PortReport> SurveyPorts(const std::vector<SSerInfo>& cables, DeviceMode mode, bool fixMode);
+// on, and none after the first correct reply. Each port is closed again. A
+// port that source says another program holds open is not opened (reported
+// as not opening, in use); one that noEcho leaves alone is not touched
+// (reported as without echo), and each poll's echo is counted there.
+std::vector<PortReport> SurveyPorts(const PortSource& source, const std::vector<SSerInfo>& cables, DeviceMode mode,
+                                    bool fixMode, NoEchoPorts& noEcho);
 
 // The ports of reports where the device answers, in their order.
 QStringList AnsweringPorts(const std::vector<PortReport>& reports);
@@ -42,6 +47,7 @@ public:
     void Choose(const QString& comName) { chosen = comName; }
     void EnumeratePorts(std::vector<SSerInfo>& list) override;
     bool IsCable(const SSerInfo& port) const override { return all.IsCable(port); }
+    bool HeldByAnotherProgram(const SSerInfo& port) const override { return all.HeldByAnotherProgram(port); }
     // The system's watch: the search sleeps long only when it hears of changes.
     std::unique_ptr<PortChangeWatch> WatchChanges() override { return all.WatchChanges(); }
 

@@ -3,6 +3,8 @@
 // device after device on one cable (--repeat, --count), the log of each, the
 // summary, and the one exit status of the run.
 #include "tests/support/CliRig.h"
+#include "tests/support/NodeOpens.h"
+#include "link/NoEchoPorts.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -58,6 +60,7 @@ public:
         return std::make_unique<CliProcess>(Arguments(more), root->Environment());
     }
     QString Port(int at) const { return root->Port(at); }
+    QString RootPath() const { return root->Path(); }
 
     std::vector<std::unique_ptr<SimulatedLink>> links;
     std::unique_ptr<FakeSystemRootWithCables> root;
@@ -170,6 +173,7 @@ private slots:
         QTest::newRow("another model: file not offered") << "model" << 2 << "refused";
         QTest::newRow("no device behind it") << "silent" << 4 << "not-answering";
         QTest::newRow("port held by another program") << "held" << 3 << "not-answering";
+        QTest::newRow("port open in another program, as the system tells") << "open elsewhere" << 3 << "not-answering";
     }
 
     void oneCableFailsTheOthersFinish() {
@@ -188,6 +192,16 @@ private slots:
             }
         });
         QVERIFY(failure != "held" || (holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0));
+        if (failure == "open elsewhere") {
+            // A terminal program with the port open, as the process table
+            // shows it; it took no lock, so only the table tells.
+            const QString process = cables.RootPath() + "/proc/4242";
+            QVERIFY(QDir().mkpath(process + "/fd"));
+            QVERIFY(QFile::link(cables.links[1]->Port(), process + "/fd/3"));
+            QFile comm(process + "/comm");
+            QVERIFY(comm.open(QIODevice::WriteOnly) && comm.write("minicom\n") > 0);
+        }
+        NodeOpens opens(cables.links[1]->Port());
         QTemporaryDir folder;
         const QString log = folder.path() + "/writes.jsonl";
         const auto cli = cables.Start({"--all", "--log", log});
@@ -212,10 +226,39 @@ private slots:
         QVERIFY(failed["after"].isNull());
         QVERIFY2(run.out.contains("Devices: 2 written"), qPrintable(run.out));
         QVERIFY2(run.err.contains("[ttyUSB1] "), qPrintable(run.err));
-        if (failure == "held") {
+        if (failure == "held" || failure == "open elsewhere") {
             QVERIFY2(run.err.contains("[ttyUSB1] Not written: " + cables.Port(1) + " is in use by another program"),
                      qPrintable(run.err));
         }
+        if (failure == "open elsewhere") {
+            // Left untouched: never opened, so no purge and no byte.
+            QCOMPARE(opens.Count(), 0);
+            QVERIFY(cables.links[1]->cable.Received().empty());
+        }
+    }
+
+    // A gadget on the cable's bridge chip (no echo, no answer) among the
+    // cables: probed three times, then left alone; the run, in which every
+    // device was written, ends with 0 and counts the port apart.
+    void aPortWithoutEchoDoesNotFailTheRun() {
+        Cables cables({Esc120, Esc120});
+        cables.links[1]->cable.SetEcho(false);
+        NodeOpens opens(cables.links[1]->Port());
+        QVERIFY(opens.IsWatching());
+        QTemporaryDir folder;
+        const QString log = folder.path() + "/writes.jsonl";
+
+        const Finished run = cables.Start({"--all", "--log", log})->Wait(120000);
+
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        QCOMPARE(FlashOf(cables.links[0]->device), FirmwareFile());
+        QVERIFY2(opens.Count() <= NoEchoPorts::ProbesBeforeLeavingAlone, qPrintable(QString::number(opens.Count())));
+        QVERIFY(cables.links[1]->cable.Received().size() <= std::size_t(NoEchoPorts::ProbesBeforeLeavingAlone));
+        QCOMPARE(LogLines(log).size(), std::size_t(1)); // a device's line; the gadget had none
+        QVERIFY2(run.out.contains("Devices: 1 written, 0 refused, 0 failed, 0 not answering. Ports without a link "
+                                  "cable, left alone: 1."),
+                 qPrintable(run.out));
+        QVERIFY2(run.err.contains("[ttyUSB1] Left alone: not even the echo"), qPrintable(run.err));
     }
 
     // One cable, device after device: the first written, unplugged (it stops

@@ -102,6 +102,11 @@ private slots:
             << QStringList{"%0: no echo", "%1: the cable echoes, but no ESC answers", "the ESC does not answer"};
         QTest::newRow("held, held") << std::vector{B::Held, B::Held} << 3
                                     << QStringList{"None of the link cable ports opens."};
+        // No echo anywhere: no link cable, and each gadget is probed once.
+        QTest::newRow("gadget alone") << std::vector{B::Gadget} << 3
+                                      << QStringList{"No link cable found: not even the echo of the poll comes back on %0"};
+        QTest::newRow("gadget, gadget") << std::vector{B::Gadget, B::Gadget} << 3
+                                        << QStringList{"%0: no echo", "%1: no echo", "No link cable found."};
     }
 
     void identify() {
@@ -135,9 +140,11 @@ private slots:
             QVERIFY2(OnlyPolls(received), qPrintable(QStringLiteral("port %1").arg(at)));
             if (layout[at] == Behind::Held) {
                 QVERIFY(received.empty());
-            } else if (exitCode != 4) {
-                // Asked until the limit while no port answers; once otherwise.
-                QVERIFY(received.size() <= PollsPerPort);
+            } else if (exitCode != 4 || layout[at] == Behind::Gadget) {
+                // Asked until the limit while no port answers; once otherwise,
+                // and a port without echo once in any case: then it is left
+                // alone.
+                QVERIFY2(received.size() <= PollsPerPort, qPrintable(QString::number(received.size())));
             }
         }
     }

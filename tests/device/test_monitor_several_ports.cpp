@@ -2,6 +2,7 @@
 // identifiers: it moves on from a port where the device does not answer,
 // settles where it answers, and sends nothing but the poll anywhere else.
 #include "tests/support/LinkRig.h"
+#include "tests/support/NodeOpens.h"
 
 #include <QTest>
 
@@ -186,14 +187,15 @@ private slots:
         QCOMPARE(ports.ReceivedAt(0).size(), std::size_t(MovingOn));
     }
 
-    // With one matching port nothing changes: an empty cable stays open and
-    // is polled every cycle, a line without echo is closed and found again
-    // every other cycle, and the port is the same one throughout.
+    // With one matching port: an empty cable stays open and is polled every
+    // cycle, since its device may be plugged in at any moment. A line
+    // without echo is no cable: closed and found again every other cycle for
+    // its three probes, then left alone.
     void oneSilentPortIsPolledAsAlways_data() {
         QTest::addColumn<Behind>("only");
         QTest::addColumn<int>("polls"); // in 12 cycles
         QTest::newRow("empty cable") << Behind::EmptyCable << 11;
-        QTest::newRow("gadget") << Behind::Gadget << 6;
+        QTest::newRow("gadget") << Behind::Gadget << NoEchoPorts::ProbesBeforeLeavingAlone;
     }
 
     void oneSilentPortIsPolledAsAlways() {
@@ -210,6 +212,38 @@ private slots:
             }
         }
         QCOMPARE(ports.ReceivedAt(0), std::vector<std::uint8_t>(std::size_t(polls), 0xD5));
+    }
+
+    // The monitor's thread, as the window runs it, over a few seconds: a
+    // gadget on the cable's bridge chip (no echo) is opened for its three
+    // probes and then never again, while an empty link cable beside it
+    // stays open and polled. Plugged in again (a new device node), the
+    // gadget is probed afresh, three times.
+    void aGadgetIsLeftAloneUntilPluggedInAgain() {
+        LinkRig rig;
+        SeveralPorts ports(rig, {Behind::Gadget, Behind::EmptyCable});
+        NodeOpens gadgetOpens(ports.others[0]->SlavePath());
+        NodeOpens cableOpens(ports.others[1]->SlavePath());
+        QVERIFY(gadgetOpens.IsWatching() && cableOpens.IsWatching());
+        auto monitor = rig.MakeMonitor();
+        monitor->Start();
+        QTest::qWait(4000);
+        QCOMPARE(gadgetOpens.Count(), NoEchoPorts::ProbesBeforeLeavingAlone);
+        QCOMPARE(ports.ReceivedAt(0).size(), std::size_t(NoEchoPorts::ProbesBeforeLeavingAlone));
+        // The empty cable: opened once, polled all along.
+        QCOMPARE(cableOpens.Count(), 1);
+        QVERIFY(ports.ReceivedAt(1).size() > 3);
+        QCOMPARE(rig.state.connectionState.load(), ConnectionState::Link);
+
+        DeviceSimulator replugged;
+        replugged.SetEcho(false);
+        NodeOpens repluggedOpens(replugged.SlavePath());
+        rig.ports.SetEntries({replugged.PortEntry(), ports.others[1]->PortEntry()});
+        QTest::qWait(4000);
+        monitor->Stop();
+        QCOMPARE(repluggedOpens.Count(), NoEchoPorts::ProbesBeforeLeavingAlone);
+        QCOMPARE(replugged.Received().size(), std::size_t(NoEchoPorts::ProbesBeforeLeavingAlone));
+        QCOMPARE(gadgetOpens.Count(), NoEchoPorts::ProbesBeforeLeavingAlone);
     }
 
     // A single port that was opened before the monitor ran (the monitor

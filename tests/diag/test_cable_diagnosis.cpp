@@ -4,7 +4,7 @@
 #include "diag/CableDiagnosis.h"
 #include "tests/support/FakeMachine.h"
 #include "diag/FindingText.h"
-#include "diag/PortHolders.h"
+#include "link/PortHolders.h"
 
 #include <QJsonObject>
 #include <QTest>

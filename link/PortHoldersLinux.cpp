@@ -1,4 +1,4 @@
-#include "diag/PortHolders.h"
+#include "link/PortHolders.h"
 
 #include <QDir>
 #include <QFile>
