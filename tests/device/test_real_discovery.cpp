@@ -171,7 +171,12 @@ int RunLinkSide(const ChildArguments& arguments) {
 
     LinkState state;
     state.deviceMode = DeviceMode::Esc;
-    SysfsPortSource ports; // /sys and /dev, as the program constructs it
+    // /sys and /dev, as the program constructs it. The process table is an
+    // empty one: the simulator in the test process holds the terminal open
+    // as the cable's far end, which a real cable's port never has, and the
+    // program leaves a port alone that another program holds.
+    QTemporaryDir noOtherPrograms;
+    SysfsPortSource ports(QStringLiteral("/sys"), QStringLiteral("/dev"), noOtherPrograms.path());
     ConnectionMonitor monitor(state, catalogue, ports, {});
     for (int cycle = 0; cycle < MaxCycles && state.connectionState != ConnectionState::Device; ++cycle) {
         monitor.RunCycle();

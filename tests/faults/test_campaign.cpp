@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 #include <QTimer>
 
 #include <thread>
@@ -43,6 +45,14 @@ enum class Fault {
 };
 
 QString Text(const UpdateMessages::Message& message) { return QString::fromLatin1(message.text); }
+
+// Whether a status line showed the completion text, alone or with a note
+// beneath it (why the Device menu waits).
+bool ShowedCompletion(const QStringList& statuses, const QString& completion) {
+    return std::any_of(statuses.begin(), statuses.end(), [&completion](const QString& status) {
+        return status == completion || status.startsWith(completion + u'\n');
+    });
+}
 
 const QString Title = QString::fromLatin1(MainDialogLogic::Title);
 
@@ -148,7 +158,7 @@ void FollowingUpdateSucceeds(FaultRig& rig) {
 
     const auto boxes = rig.view->Boxes();
     QVERIFY2(boxes.size() == boxesBefore, qPrintable(boxes.size() > boxesBefore ? boxes.back().text : QString()));
-    QVERIFY(rig.StatusTexts().contains(rig.CompletionText()));
+    QVERIFY(ShowedCompletion(rig.StatusTexts(), rig.CompletionText()));
     QCOMPARE(rig.device.Flash(), rig.firmware.flash);
     QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(rig.firmware.packets));
     QVERIFY(rig.logic->Monitor().HasThread());
@@ -263,7 +273,7 @@ class FaultCampaign : public QObject {
             const QStringList statuses = rig.StatusTexts();
             if (message.isEmpty()) {
                 QVERIFY2(boxes.empty(), qPrintable(boxes.empty() ? QString() : boxes[0].text));
-                QVERIFY(statuses.contains(rig.CompletionText()));
+                QVERIFY(ShowedCompletion(statuses, rig.CompletionText()));
                 QCOMPARE(rig.device.Flash(), rig.firmware.flash);
                 QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(packets));
             } else {
@@ -272,7 +282,7 @@ class FaultCampaign : public QObject {
                 QCOMPARE(boxes[0].caption, Title);
                 QCOMPARE(boxes[0].icon, MessageIcon::None);
                 QVERIFY2(!monitorRanWhileBoxOpen, "the monitor ran while the failure box was open");
-                QVERIFY2(!statuses.contains(rig.CompletionText()), "a failed update was reported as complete");
+                QVERIFY2(!ShowedCompletion(statuses, rig.CompletionText()), "a failed update was reported as complete");
                 QVERIFY(rig.device.AcceptedPackets().size() < std::size_t(packets));
             }
 
@@ -517,7 +527,7 @@ private slots:
         QCOMPARE(rig.device.StrayBytesSent(), 1);
         const auto boxes = rig.view->Boxes();
         QVERIFY2(boxes.empty(), qPrintable(boxes.empty() ? QString() : boxes[0].text));
-        QVERIFY(rig.StatusTexts().contains(rig.CompletionText()));
+        QVERIFY(ShowedCompletion(rig.StatusTexts(), rig.CompletionText()));
         QCOMPARE(rig.device.Flash(), rig.firmware.flash);
         QCOMPARE(rig.device.AcceptedPackets().size(), std::size_t(rig.firmware.packets));
         // Nothing was sent twice: the stray byte cost no attempt.
@@ -636,10 +646,10 @@ private slots:
                     QCOMPARE(after[0].icon, MessageIcon::Error);
                     QCOMPARE(rig.device.CommandCount(0xD6), 0);
                     QVERIFY(rig.device.ReceivedPacketAttempts().empty());
-                    QVERIFY(!rig.StatusTexts().contains(rig.CompletionText()));
+                    QVERIFY(!ShowedCompletion(rig.StatusTexts(), rig.CompletionText()));
                 } else {
                     // What could be read sufficed: then the device is written in full.
-                    QVERIFY(rig.StatusTexts().contains(rig.CompletionText()));
+                    QVERIFY(ShowedCompletion(rig.StatusTexts(), rig.CompletionText()));
                     QCOMPARE(rig.device.Flash(), rig.firmware.flash);
                 }
                 QVERIFY(rig.logic->Monitor().HasThread());
