@@ -295,7 +295,7 @@ void MainDialogLogic::OnDeviceFixMode() {
 
 void MainDialogLogic::OnProgramCardSave() {
     if (state.deviceMode == DeviceMode::ProgramCard) {
-        StartUpdate();
+        StartUpdate(ControlId::ProgramCardFirmwareCombo);
     }
 }
 
@@ -317,10 +317,10 @@ void MainDialogLogic::OnEscFirmwareSave() {
             return;
         }
     }
-    StartUpdate();
+    StartUpdate(ControlId::EscFirmwareCombo);
 }
 
-void MainDialogLogic::StartUpdate() {
+void MainDialogLogic::StartUpdate(ControlId listId) {
     if (!endingPolicy.MayChangeDevice()) {
         return; // one update at a time
     }
@@ -330,7 +330,11 @@ void MainDialogLogic::StartUpdate() {
     // Before the worker starts, so that its first step finds the update
     // holding the device.
     endingPolicy.BeginUpdate();
-    if (!session.StartUpdate(*this)) {
+    // What the user chose, read here on the window's thread and handed to
+    // the update: it never asks the window.
+    const int selected = view.SelectedIndex(listId);
+    const QString firmware = selected >= 0 ? view.ItemText(listId, selected) : QString();
+    if (!session.StartUpdate(*this, firmware)) {
         endingPolicy.UpdateDone();
         return;
     }
@@ -427,22 +431,6 @@ void MainDialogLogic::UpdateEnded() {
     if (endingPolicy.Stopped()) {
         bridge.Run([this] { view.EndDialog(); });
     }
-}
-
-ListSelection MainDialogLogic::SelectedFirmware(FirmwareList list) {
-    const ControlId listId =
-        list == FirmwareList::ProgramCard ? ControlId::ProgramCardFirmwareCombo : ControlId::EscFirmwareCombo;
-    // Index and text in one step on the window's thread, so they belong
-    // together. A window that is gone has nothing selected.
-    return bridge.Call([this, listId] {
-                     ListSelection selection;
-                     selection.index = view.SelectedIndex(listId);
-                     if (selection.index >= 0) {
-                         selection.text = view.ItemText(listId, selection.index);
-                     }
-                     return selection;
-                 })
-        .value_or(ListSelection{});
 }
 
 void MainDialogLogic::SetStatusText(const QString& text) {

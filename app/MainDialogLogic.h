@@ -59,7 +59,8 @@ public:
     void OnProgramCardSave();
     void OnEscModelSelect();
     void OnEscFirmwareSave();
-    void StartUpdate();
+    // An update of the chosen device with the entry selected in its list.
+    void StartUpdate(ControlId listId);
     bool UpdateRunning() const { return session.UpdateRunning(); }
     // The window's close (its button, Esc, File > Exit), on the window's
     // thread. True when the window may close now: no update runs, or one that
@@ -96,7 +97,6 @@ public:
 private:
     // UpdateView, called on the worker's thread: each call is carried over
     // to the window's thread.
-    ListSelection SelectedFirmware(FirmwareList list) override;
     void SetStatusText(const QString& text) override;
     void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
     bool FlashAboutToChange() override;

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "update/UpdateProtocol.h"
+
 #include <map>
 
 namespace {
@@ -243,7 +245,7 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
     } else if (name == QStringLiteral("--log")) {
         options.logFile = value;
     } else if (name == QStringLiteral("--protocol")) {
-        if (value != QStringLiteral("records") && value != QStringLiteral("blocks") && value != QStringLiteral("card")) {
+        if (!ProtocolOfShortName(value)) {
             return QStringLiteral("--protocol takes records, blocks or card, not \"%1\"").arg(value);
         }
         options.protocol = value;

@@ -12,17 +12,7 @@
 namespace {
 
 QString ProtocolName(DeviceMode mode, const QString& updateType) {
-    switch (ChooseUpdateProtocol(mode, updateType)) {
-    case UpdateProtocol::ProgramCard:
-        return QStringLiteral("program-card");
-    case UpdateProtocol::EscRecords:
-        return QStringLiteral("esc-records");
-    case UpdateProtocol::EscBlocks:
-        return QStringLiteral("esc-blocks");
-    case UpdateProtocol::None:
-        break;
-    }
-    return {};
+    return ProtocolName(ChooseUpdateProtocol(mode, updateType));
 }
 
 QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral("(unknown)") : text; }

@@ -4,11 +4,8 @@
 #include "cli/ProgressDisplay.h"
 #include "cli/TransferGuard.h"
 
-TerminalUpdateView::TerminalUpdateView(CableOutput& output, ProgressDisplay& progress, TransferGuard& guard,
-                                       ListSelection chosen)
-    : output(output), progress(progress), guard(guard), chosen(std::move(chosen)) {}
-
-ListSelection TerminalUpdateView::SelectedFirmware(FirmwareList) { return chosen; }
+TerminalUpdateView::TerminalUpdateView(CableOutput& output, ProgressDisplay& progress, TransferGuard& guard)
+    : output(output), progress(progress), guard(guard) {}
 
 void TerminalUpdateView::SetStatusText(const QString& text) { progress.StatusText(text); }
 

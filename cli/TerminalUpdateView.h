@@ -6,16 +6,13 @@ class CableOutput;
 class ProgressDisplay;
 class TransferGuard;
 
-// The update's view on a terminal: the firmware named on the command line is
-// the selected entry, progress goes to a progress display, the boxes become
+// The update's view on a terminal: progress goes to a progress display, the boxes become
 // messages on standard error (labelled with the cable among several), and the
 // Ctrl-C guard learns when the flash is about to change.
 class TerminalUpdateView : public UpdateView {
 public:
-    TerminalUpdateView(CableOutput& output, ProgressDisplay& progress, TransferGuard& guard,
-                       ListSelection chosen);
+    TerminalUpdateView(CableOutput& output, ProgressDisplay& progress, TransferGuard& guard);
 
-    ListSelection SelectedFirmware(FirmwareList list) override;
     void SetStatusText(const QString& text) override;
     void ShowCompletion(const QString& text) override;
     void ShowMessage(const QString& text, BoxKind kind, BoxCaption caption) override;
@@ -30,6 +27,5 @@ private:
     CableOutput& output;
     ProgressDisplay& progress;
     TransferGuard& guard;
-    const ListSelection chosen;
     bool entered = false;
 };

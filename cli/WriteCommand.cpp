@@ -8,7 +8,7 @@
 #include "cli/TerminalUpdateView.h"
 #include "cli/TransferGuard.h"
 #include "cli/UpdateOutcome.h"
-#include "update/UpdateWorker.h"
+#include "update/UpdateProtocol.h"
 
 #include <QDateTime>
 
@@ -16,20 +16,6 @@
 #include <memory>
 
 namespace {
-
-QString ProtocolDescription(UpdateProtocol protocol) {
-    switch (protocol) {
-    case UpdateProtocol::ProgramCard:
-        return QStringLiteral("the Program Card protocol");
-    case UpdateProtocol::EscRecords:
-        return QStringLiteral("the colon-record protocol");
-    case UpdateProtocol::EscBlocks:
-        return QStringLiteral("the 24-byte block protocol");
-    case UpdateProtocol::None:
-        break;
-    }
-    return {};
-}
 
 // The window's question before an ESC whose two models differ is written. On
 // a terminal the user answers it; a script answers it with --yes.
@@ -86,8 +72,7 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
         output.Message(QStringLiteral("The catalogue lists no model for this ESC: name one with --model."));
         return ended(ExitCode::Usage);
     }
-    const int index = offer.IndexOf(options.firmware);
-    if (index < 0) {
+    if (offer.IndexOf(options.firmware) < 0) {
         output.Message(QStringLiteral("The catalogue offers no firmware \"%1\" for %2; it offers: %3.")
                            .arg(options.firmware,
                                 offer.model.isEmpty() ? QStringLiteral("the Program Card") : offer.model,
@@ -104,8 +89,8 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     output.Message(QStringLiteral("Writing %1 into the %2 by %3.")
                        .arg(options.firmware, DeviceName(options.device), ProtocolDescription(protocol)));
 
-    TerminalUpdateView view(output, progress, guard, ListSelection{index, options.firmware});
-    const UpdateResult result = session.RunUpdate(view);
+    TerminalUpdateView view(output, progress, guard);
+    const UpdateResult result = session.RunUpdate(view, options.firmware);
     const ExitCode outcome = OutcomeOf(result);
     switch (outcome) {
     case ExitCode::Ok:

@@ -3,42 +3,34 @@
 #include "update/FirmwareCheck.h"
 #include "device/LinkState.h"
 #include "catalogue/ProductCatalogue.h"
-#include "update/UpdateWorker.h"
+#include "update/UpdateProtocol.h"
 
 #include <QDir>
 #include <set>
 
 namespace {
 
-using FirmwareCheck::FileProtocol;
-
 struct OfferedFile {
     QString name; // as the catalogue names it, without extension
     QString offeredFor;
-    FileProtocol protocol;
+    UpdateProtocol protocol;
 };
 
-FileProtocol ProtocolOfModel(ProductCatalogue& catalogue, const QString& model) {
-    return ChooseUpdateProtocol(DeviceMode::Esc, catalogue.FindUpdateType(model, QString())) ==
-                   UpdateProtocol::EscBlocks
-               ? FileProtocol::Blocks
-               : FileProtocol::Records;
+UpdateProtocol ProtocolOfModel(ProductCatalogue& catalogue, const QString& model) {
+    return ChooseUpdateProtocol(DeviceMode::Esc, catalogue.FindUpdateType(model, QString()));
 }
 
-QString FileNameOf(const OfferedFile& file) {
-    return file.name +
-           (file.protocol == FileProtocol::Card ? QStringLiteral(".xup") : QStringLiteral(".zvc"));
-}
+QString FileNameOf(const OfferedFile& file) { return file.name + FirmwareExtension(file.protocol); }
 
 // The window's two sources of file names: the Program Card list, and each
 // ESC model's list.
 std::vector<OfferedFile> OfferedFiles(ProductCatalogue& catalogue) {
     std::vector<OfferedFile> files;
     for (const QString& name : catalogue.ListProgramCardFirmware()) {
-        files.push_back({name, QStringLiteral("Program Card"), FileProtocol::Card});
+        files.push_back({name, QStringLiteral("Program Card"), UpdateProtocol::ProgramCard});
     }
     for (const QString& model : catalogue.ListEscModels()) {
-        const FileProtocol protocol = ProtocolOfModel(catalogue, model);
+        const UpdateProtocol protocol = ProtocolOfModel(catalogue, model);
         for (const QString& name : catalogue.ListFirmwareFiles(model)) {
             files.push_back({name, model, protocol});
         }
@@ -109,7 +101,7 @@ InstallationReport CheckInstallation(const QString& folder) {
         if (verdict.accepted) {
             ++passed;
             good.facts << Fact{fileName, QStringLiteral("%1, %2 packets, %3 bytes")
-                                             .arg(FirmwareCheck::ProtocolName(file.protocol))
+                                             .arg(ShortProtocolName(file.protocol))
                                              .arg(verdict.packets)
                                              .arg(verdict.bytes)};
             continue;
@@ -123,7 +115,7 @@ InstallationReport CheckInstallation(const QString& folder) {
         bad.fix = QStringLiteral("Reinstall the program to put the right file back at %1.").arg(path);
         bad.facts << Fact{QStringLiteral("file"), path}
                   << Fact{QStringLiteral("offered for"), file.offeredFor}
-                  << Fact{QStringLiteral("protocol"), FirmwareCheck::ProtocolName(file.protocol)};
+                  << Fact{QStringLiteral("protocol"), ShortProtocolName(file.protocol)};
         report.findings << bad;
     }
     good.cause = QStringLiteral("%1 of the %2 firmware files offered pass the checks an update makes.")

@@ -1,11 +1,11 @@
-// A block file of any length and content, read from disk the way an update
-// reads it: a file that passes the check splits into whole 24-byte blocks
-// only. The first eight input bytes also give a claimed length anywhere in
+// A block file of any length and content, loaded from disk the way an update
+// loads it: a file that passes the check splits into whole 24-byte blocks
+// only, holding the file's bytes in order. The first eight input bytes also give a claimed length anywhere in
 // the 64-bit range, for the sizes no fuzz input can reach.
 #include "fuzz/FuzzPromise.h"
 #include "update/FirmwareDecoders.h"
 #include "update/FirmwareFormats.h"
-#include "update/UpdateRun.h"
+#include "update/FirmwareImage.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -41,13 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
                 static_cast<qint64>(size));
     }
-    const UpdateRun::FileContents contents = UpdateRun::ReadFirmwareFile(path);
-    Require(contents.opened && !contents.tooLarge);
-    Require(contents.bytes == QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const auto length = static_cast<std::uint64_t>(contents.bytes.size());
-    if (FirmwareDecoders::IsValidBlockFileSize(length)) {
-        // Whole blocks: no last packet shorter than the loader expects.
-        Require(length % FirmwareFormats::BlockBytes == 0 && length > 0);
+    const FirmwareImage image = FirmwareImage::Load(path, UpdateProtocol::EscBlocks);
+    const bool whole = size != 0 && size % FirmwareFormats::BlockBytes == 0;
+    Require(image.Accepted() == whole);
+    if (image.Accepted()) {
+        // Whole blocks, the file's bytes in order: no last packet shorter
+        // than the loader expects.
+        Require(image.TotalBytes() == size);
+        QByteArray sent;
+        for (const FirmwareDecoders::Packet& packet : image.Packets()) {
+            Require(packet.size() == FirmwareFormats::BlockBytes);
+            sent.append(reinterpret_cast<const char*>(packet.data()), static_cast<qsizetype>(packet.size()));
+        }
+        Require(sent == QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     }
     return 0;
 }

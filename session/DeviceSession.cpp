@@ -149,8 +149,8 @@ std::optional<DeviceSession::Question> DeviceSession::WriteQuestion() const {
                     QString::fromLatin1(FirmwareChoice::ModelMismatchCaption)};
 }
 
-UpdateResult DeviceSession::RunUpdate(UpdateView& view) {
-    return UpdateWorker::RunUpdate(state, monitor, view, programFolder, completionPause);
+UpdateResult DeviceSession::RunUpdate(UpdateView& view, const QString& firmware) {
+    return UpdateWorker::RunUpdate(state, monitor, view, firmware, programFolder, completionPause);
 }
 
 void DeviceSession::Close() {

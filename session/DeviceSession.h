@@ -116,14 +116,15 @@ public:
     };
     std::optional<Question> WriteQuestion() const;
 
-    // An update on the worker's thread, reporting to view (the window).
+    // An update on the worker's thread writing firmware (the name chosen in
+    // the device's list, empty when none), reporting to view (the window).
     // False when one runs already or no thread could be made.
-    bool StartUpdate(UpdateView& view) { return worker.StartUpdate(view); }
+    bool StartUpdate(UpdateView& view, const QString& firmware) { return worker.StartUpdate(view, firmware); }
     bool UpdateRunning() const { return state.updateIdle == 0; }
     void WaitForUpdate() { worker.WaitUntilEnded(); }
     std::optional<UpdateResult> LastUpdateResult() const { return worker.LastResult(); }
-    // An update on the calling thread (the command line).
-    UpdateResult RunUpdate(UpdateView& view);
+    // The same on the calling thread (the command line).
+    UpdateResult RunUpdate(UpdateView& view, const QString& firmware);
 
     // Waits for a running update, stops the monitor, closes the catalogue
     // and the port. Safe to call more than once.

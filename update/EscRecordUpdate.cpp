@@ -2,12 +2,8 @@
 // device is touched, then after a three-step handshake (the last erases the
 // flash) each line goes out as one packet, answered with 0x01. The lines sent
 // are those checked, held in memory, so the file cannot change in between.
-#include "update/FirmwareDecoders.h"
 #include "update/UpdateProtocols.h"
 #include "update/UpdateRun.h"
-
-#include <span>
-#include <vector>
 
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
@@ -25,27 +21,13 @@ constexpr std::uint8_t Acknowledgement = 0x01;
 } // namespace
 
 void UpdateEscRecords(UpdateRun& run) {
-    // 1 to 4. Connected, chosen, present, read.
-    const std::optional<UpdateRun::FileContents> file =
-        run.CheckAndReadFile({DeviceMode::Esc, Msg::EscConnectionError, FirmwareList::Esc, Msg::SelectEscFirmware,
-                              ".zvc", Msg::ReadFileError});
-    if (!file) {
+    // 1 to 6. Connected, chosen, present, read, counted and checked, every line.
+    const std::optional<FirmwareImage> image = run.CheckAndLoad(
+        {DeviceMode::Esc, UpdateProtocol::EscRecords, Msg::EscConnectionError, Msg::SelectEscFirmware});
+    if (!image) {
         return;
     }
-    // 5, 6. Counted and checked, every line.
-    const FirmwareDecoders::RecordFile records =
-        file->tooLarge ? FirmwareDecoders::RecordFile{FirmwareDecoders::DecodeError::Format, {}, 0}
-                       : FirmwareDecoders::DecodeRecordFile(file->bytes);
-    if (records.error == FirmwareDecoders::DecodeError::Empty) {
-        return run.Refuse(Msg::FileEmpty);
-    }
-    if (records.error != FirmwareDecoders::DecodeError::None) {
-        return run.Refuse(Msg::FileFormatRefused);
-    }
-    run.totalBytes = records.totalBytes;
-
     // 7 to 14. The handshake (the last step erases the flash), then one
     // line per packet.
-    const std::vector<std::span<const std::uint8_t>> packets(records.lines.begin(), records.lines.end());
-    run.WriteImage({Handshake, packets, Acknowledgement, Msg::EscProgress, Msg::EscComplete});
+    run.WriteImage({Handshake, PacketsOf(*image), Acknowledgement, Msg::EscProgress, Msg::EscComplete});
 }

@@ -1,12 +1,8 @@
 // Program Card: the whole .xup file is decoded and checked in memory, then
 // after a two-step handshake each record goes out as one packet, answered
 // with 0x11.
-#include "update/FirmwareDecoders.h"
 #include "update/UpdateProtocols.h"
 #include "update/UpdateRun.h"
-
-#include <span>
-#include <vector>
 
 using namespace std::chrono_literals;
 namespace Msg = UpdateMessages;
@@ -24,26 +20,16 @@ constexpr std::uint8_t Acknowledgement = 0x11;
 } // namespace
 
 void UpdateProgramCard(UpdateRun& run) {
-    // 1 to 4. Connected, chosen, present, read.
-    const std::optional<UpdateRun::FileContents> file =
-        run.CheckAndReadFile({DeviceMode::ProgramCard, Msg::ProgramCardConnectionError, FirmwareList::ProgramCard,
-                              Msg::SelectProgramCardFirmware, ".xup", Msg::ReadFileError});
-    if (!file) {
+    // 1 to 6. Connected, chosen, present, read, decoded and checked whole: a
+    // file that is not a valid image, or an image without a record (which
+    // would leave the card in its loader with nothing written), never
+    // reaches the device.
+    const std::optional<FirmwareImage> image =
+        run.CheckAndLoad({DeviceMode::ProgramCard, UpdateProtocol::ProgramCard, Msg::ProgramCardConnectionError,
+                          Msg::SelectProgramCardFirmware});
+    if (!image) {
         return;
     }
-    // 5, 6. Decoded and checked whole: a file that is not a valid image never
-    // reaches the device.
-    const FirmwareDecoders::ProgramCardImage image =
-        file->tooLarge ? FirmwareDecoders::ProgramCardImage{FirmwareDecoders::DecodeError::Format, {}, 0}
-                       : FirmwareDecoders::DecodeProgramCardFile(file->bytes);
-    // An image without a record would put the card into its loader and
-    // leave it there with nothing written.
-    if (image.error != FirmwareDecoders::DecodeError::None || image.records.empty()) {
-        return run.Refuse(Msg::FileFormatRefused);
-    }
-    run.totalBytes = image.totalBytes;
-
     // 7 to 12. The handshake, then one record per packet.
-    const std::vector<std::span<const std::uint8_t>> packets(image.records.begin(), image.records.end());
-    run.WriteImage({Handshake, packets, Acknowledgement, Msg::ProgramCardProgress, Msg::ProgramCardComplete});
+    run.WriteImage({Handshake, PacketsOf(*image), Acknowledgement, Msg::ProgramCardProgress, Msg::ProgramCardComplete});
 }

@@ -3,80 +3,44 @@
 #include "device/ConnectionMonitor.h"
 #include "update/FirmwareFormats.h"
 
-#include "files/UserFile.h"
-
-#include <QFileInfo>
-
 #include <thread>
 
-namespace {
-// The largest text file that can still decode into a valid image: two
-// characters a byte, with room for line breaks between the records.
-constexpr qint64 MaxFirmwareFileBytes = 2 * static_cast<qint64>(FirmwareFormats::MaxBlockFileBytes);
-} // namespace
+std::vector<std::span<const std::uint8_t>> PacketsOf(const FirmwareImage& image) {
+    return {image.Packets().begin(), image.Packets().end()};
+}
 
 UpdateRun::UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view, QString programFolder,
-                     std::chrono::milliseconds completionPause)
+                     QString firmware, std::chrono::milliseconds completionPause)
     : state(state), monitor(monitor), view(view), programFolder(std::move(programFolder)),
-      completionPause(completionPause) {}
+      firmware(std::move(firmware)), completionPause(completionPause) {}
 
 bool UpdateRun::IsConnected(DeviceMode mode) const {
     return state.deviceMode == mode && state.connectionState == ConnectionState::Device;
 }
 
-ListSelection UpdateRun::SelectedFirmware(FirmwareList list) { return view.SelectedFirmware(list); }
-
-QString UpdateRun::FirmwarePath(const QString& name, const char* extension) const {
-    return programFolder + QStringLiteral("Firmware/") + name + QString::fromLatin1(extension);
+QString UpdateRun::FirmwarePath(const QString& name, UpdateProtocol protocol) const {
+    return programFolder + QStringLiteral("Firmware/") + name + FirmwareExtension(protocol);
 }
 
-UpdateRun::FileContents UpdateRun::ReadFirmwareFile(const QString& path) {
-    // Never waits: a named pipe or a device node in place of the file is
-    // refused as unreadable instead of holding the update for good.
-    UserFile::Contents read = UserFile::ReadRegularFile(path, MaxFirmwareFileBytes);
-    FileContents contents;
-    switch (read.status) {
-    case UserFile::Status::Read:
-        contents.opened = true;
-        contents.bytes = std::move(read.bytes);
-        break;
-    case UserFile::Status::TooLarge:
-        contents.opened = true;
-        contents.tooLarge = true;
-        break;
-    case UserFile::Status::Missing:
-    case UserFile::Status::NotRegular:
-    case UserFile::Status::Failed:
-        break;
-    }
-    return contents;
-}
-
-std::optional<UpdateRun::FileContents> UpdateRun::CheckAndReadFile(const FirstSteps& steps) {
+std::optional<FirmwareImage> UpdateRun::CheckAndLoad(const FirstSteps& steps) {
     // 1. Connected to the device.
     if (!IsConnected(steps.device)) {
         RefuseNotConnected(steps.notConnected);
         return std::nullopt;
     }
     // 2. A firmware chosen.
-    const ListSelection selected = SelectedFirmware(steps.list);
-    if (selected.index < 0) {
-        Refuse(steps.nothingSelected);
+    if (firmware.isEmpty()) {
+        Refuse(steps.nothingChosen);
         return std::nullopt;
     }
-    // 3. The file present.
-    const QString path = FirmwarePath(selected.text, steps.extension);
-    if (!QFileInfo::exists(path)) {
-        Refuse(UpdateMessages::FileMissing);
+    // 3 and on. The file present, read, decoded and checked whole.
+    FirmwareImage image = FirmwareImage::Load(FirmwarePath(firmware, steps.protocol), steps.protocol);
+    if (!image.Accepted()) {
+        Refuse(*image.Refusal());
         return std::nullopt;
     }
-    // 4. The file read.
-    FileContents file = ReadFirmwareFile(path);
-    if (!file.opened) {
-        Refuse(steps.unreadable);
-        return std::nullopt;
-    }
-    return file;
+    totalBytes = image.TotalBytes();
+    return image;
 }
 
 void UpdateRun::StopMonitor() { monitor.Stop(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/LinkState.h"
+#include "update/FirmwareImage.h"
 #include "update/UpdateMessages.h"
 #include "update/UpdateResult.h"
 #include "update/UpdateView.h"
@@ -12,8 +13,12 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 class ConnectionMonitor;
+
+// The packets of an image, as the transfer reads them.
+std::vector<std::span<const std::uint8_t>> PacketsOf(const FirmwareImage& image);
 
 // One step of an update's handshake: a command byte and its one-byte reply,
 // with the reply's time limit and the attempts the step makes.
@@ -56,39 +61,28 @@ public:
     static constexpr std::chrono::milliseconds RestBeforeStartingAnew = CompletionPause;
 
     // programFolder is the executable's folder with a trailing separator;
-    // the firmware files lie in its "Firmware" folder.
+    // the firmware files lie in its "Firmware" folder. firmware is the name
+    // the user chose in the device's list (without its extension), empty
+    // when nothing is chosen.
     UpdateRun(LinkState& state, ConnectionMonitor& monitor, UpdateView& view, QString programFolder,
-              std::chrono::milliseconds completionPause = CompletionPause);
+              QString firmware, std::chrono::milliseconds completionPause = CompletionPause);
 
     LinkState& State() { return state; }
     bool IsConnected(DeviceMode mode) const;
-    ListSelection SelectedFirmware(FirmwareList list);
-    // programFolder + "Firmware/" + the entry's text + extension.
-    QString FirmwarePath(const QString& name, const char* extension) const;
-
-    // A firmware file read whole. opened is false when it could not be read
-    // or is no regular file (a named pipe, a device node, a folder); tooLarge
-    // when it is bigger than any firmware (nothing then is read).
-    struct FileContents {
-        bool opened = false;
-        bool tooLarge = false;
-        QByteArray bytes;
-    };
-    static FileContents ReadFirmwareFile(const QString& path);
+    // programFolder + "Firmware/" + the name + the protocol's extension.
+    QString FirmwarePath(const QString& name, UpdateProtocol protocol) const;
 
     // The first steps of every protocol, before anything is sent: connected
-    // to the device, a firmware selected in its list, the file present and
-    // read. Each refusal is the protocol's own message.
+    // to the device, a firmware chosen, and its file loaded and checked whole
+    // (FirmwareImage). Each refusal is the protocol's own message.
     struct FirstSteps {
         DeviceMode device;
+        UpdateProtocol protocol;
         UpdateMessages::Message notConnected;
-        FirmwareList list;
-        UpdateMessages::Message nothingSelected;
-        const char* extension; // of the firmware files, with its dot
-        UpdateMessages::Message unreadable;
+        UpdateMessages::Message nothingChosen;
     };
-    // The file as read, or nothing when the run has been refused.
-    std::optional<FileContents> CheckAndReadFile(const FirstSteps& steps);
+    // The image to write, or nothing when the run has been refused.
+    std::optional<FirmwareImage> CheckAndLoad(const FirstSteps& steps);
 
     void StopMonitor();
     void ResumeMonitor();
@@ -99,7 +93,7 @@ public:
     // acknowledgement byte.
     struct Transfer {
         std::span<const HandshakeStep> handshake;
-        std::span<const std::span<const std::uint8_t>> packets;
+        std::vector<std::span<const std::uint8_t>> packets;
         std::uint8_t acknowledgement;
         const char16_t* progressText;
         const char* completionText;
@@ -157,6 +151,7 @@ private:
     ConnectionMonitor& monitor;
     UpdateView& view;
     const QString programFolder;
+    const QString firmware;
     std::chrono::milliseconds completionPause;
     bool flashTouched = false;
     // Every echo of the current pass came back as sent.

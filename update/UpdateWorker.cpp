@@ -6,18 +6,6 @@
 
 #include <system_error>
 
-UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType) {
-    switch (mode) {
-    case DeviceMode::ProgramCard:
-        return UpdateProtocol::ProgramCard;
-    case DeviceMode::Esc:
-        return updateType == QStringLiteral("2") ? UpdateProtocol::EscBlocks : UpdateProtocol::EscRecords;
-    case DeviceMode::None:
-        break;
-    }
-    return UpdateProtocol::None;
-}
-
 UpdateWorker::UpdateWorker(LinkState& state, ConnectionMonitor& monitor, QString programFolder,
                            std::chrono::milliseconds completionPause, ThreadStarter startThread)
     : state(state), monitor(monitor), programFolder(std::move(programFolder)), completionPause(completionPause),
@@ -25,7 +13,7 @@ UpdateWorker::UpdateWorker(LinkState& state, ConnectionMonitor& monitor, QString
 
 UpdateWorker::~UpdateWorker() { WaitUntilEnded(); }
 
-bool UpdateWorker::StartUpdate(UpdateView& view) {
+bool UpdateWorker::StartUpdate(UpdateView& view, const QString& firmware) {
     std::lock_guard lock(threadLock);
     int idle = 1;
     if (!state.updateIdle.compare_exchange_strong(idle, 0)) {
@@ -36,8 +24,8 @@ bool UpdateWorker::StartUpdate(UpdateView& view) {
         updateThread.join();
     }
     try {
-        updateThread = startThread([this, &view] {
-            const UpdateResult result = RunUpdate(state, monitor, view, programFolder, completionPause);
+        updateThread = startThread([this, &view, firmware] {
+            const UpdateResult result = RunUpdate(state, monitor, view, firmware, programFolder, completionPause);
             {
                 std::lock_guard hold(resultLock);
                 lastResult = result;
@@ -65,8 +53,9 @@ std::optional<UpdateResult> UpdateWorker::LastResult() const {
 }
 
 UpdateResult UpdateWorker::RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                                     const QString& programFolder, std::chrono::milliseconds completionPause) {
-    UpdateRun run(state, monitor, view, programFolder, completionPause);
+                                     const QString& firmware, const QString& programFolder,
+                                     std::chrono::milliseconds completionPause) {
+    UpdateRun run(state, monitor, view, programFolder, firmware, completionPause);
     switch (ChooseUpdateProtocol(state.deviceMode.load(), state.ReadIdentification().updateType)) {
     case UpdateProtocol::ProgramCard:
         UpdateProgramCard(run);

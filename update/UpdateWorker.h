@@ -1,5 +1,6 @@
 #pragma once
 
+#include "update/UpdateProtocol.h"
 #include "update/UpdateResult.h"
 #include "update/UpdateRun.h"
 
@@ -16,13 +17,6 @@ class ConnectionMonitor;
 class LinkState;
 class UpdateView;
 enum class DeviceMode : std::uint8_t;
-
-// Which transfer an update runs.
-enum class UpdateProtocol { None, ProgramCard, EscRecords, EscBlocks };
-
-// The Program Card has one protocol; an ESC model whose update type is
-// exactly "2" takes 24-byte blocks, every other one text records.
-UpdateProtocol ChooseUpdateProtocol(DeviceMode mode, const QString& updateType);
 
 // Runs one firmware update at a time on a thread of its own, so the window
 // stays responsive while a device is written. It stops the monitor it is
@@ -42,11 +36,12 @@ public:
     UpdateWorker(const UpdateWorker&) = delete;
     UpdateWorker& operator=(const UpdateWorker&) = delete;
 
-    // Starts a worker when none runs (updateIdle 1) that reports to view; a
-    // click while an update runs is ignored. True when one was started; a
+    // Starts a worker when none runs (updateIdle 1) that writes firmware (the
+    // name chosen in the device's list, empty when none) and reports to view;
+    // a click while an update runs is ignored. True when one was started; a
     // thread that could not be made leaves updateIdle at 1, so the window
     // stays usable.
-    bool StartUpdate(UpdateView& view);
+    bool StartUpdate(UpdateView& view, const QString& firmware);
     // Waits, without a limit, for the last started worker to end.
     void WaitUntilEnded();
     // How the last update that ended did; nothing before the first has ended.
@@ -55,7 +50,8 @@ public:
     // The whole update on the calling thread: what the worker thread runs,
     // and what a front end without a window calls directly.
     static UpdateResult RunUpdate(LinkState& state, ConnectionMonitor& monitor, UpdateView& view,
-                                  const QString& programFolder, std::chrono::milliseconds completionPause);
+                                  const QString& firmware, const QString& programFolder,
+                                  std::chrono::milliseconds completionPause);
 
 private:
     LinkState& state;

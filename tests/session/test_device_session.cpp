@@ -26,16 +26,11 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Picks one file and takes what the update shows.
-class ChosenFileView : public UpdateView {
+// Takes what the update shows.
+class QuietView : public UpdateView {
 public:
-    explicit ChosenFileView(ListSelection chosen) : chosen(std::move(chosen)) {}
-    ListSelection SelectedFirmware(FirmwareList) override { return chosen; }
     void SetStatusText(const QString&) override {}
     void ShowMessage(const QString&, BoxKind, BoxCaption) override {}
-
-private:
-    const ListSelection chosen;
 };
 
 // One simulated ESC of the 24-byte block protocol behind its own cable, and
@@ -82,8 +77,8 @@ private slots:
         for (int i = 0; i < files.size(); ++i) {
             writers.emplace_back([&, i] {
                 DeviceSession& session = *stations[i]->session;
-                ChosenFileView view(ListSelection{session.Offer().IndexOf(files[i]), files[i]});
-                results[i] = session.RunUpdate(view);
+                QuietView view;
+                results[i] = session.RunUpdate(view, files[i]);
             });
         }
         for (std::thread& writer : writers) {
@@ -111,23 +106,23 @@ private slots:
         QCOMPARE(session.OpenCatalogue(), CatalogueOpenResult::Opened);
         QCOMPARE(session.Identify(DeviceMode::Esc, false), DeviceSession::Found::Identified);
 
-        ChosenFileView missing(ListSelection{0, QStringLiteral("NoSuchFile")});
-        const UpdateResult refused = session.RunUpdate(missing);
+        QuietView view;
+        const UpdateResult refused = session.RunUpdate(view, QStringLiteral("NoSuchFile"));
         QCOMPARE(refused.outcome, UpdateOutcome::Refused);
         QVERIFY(refused.message);
         QCOMPARE(QString::fromLatin1(refused.message->text), QStringLiteral("The firmware file does not exist!"));
         QVERIFY(!refused.FlashTouched());
         QCOMPARE(station.device.CommandCount(0xD6), 0);
 
-        ChosenFileView written(ListSelection{0, QStringLiteral("DemoEsc120A_V1_1")});
+        const QString written = QStringLiteral("DemoEsc120A_V1_1");
         QVERIFY(!session.LastUpdateResult());
-        QVERIFY(session.StartUpdate(written));
+        QVERIFY(session.StartUpdate(view, written));
         session.WaitForUpdate();
         QVERIFY(session.LastUpdateResult());
         QCOMPARE(session.LastUpdateResult()->outcome, UpdateOutcome::Completed);
 
         session.ChooseDevice(DeviceMode::ProgramCard); // no card behind this cable
-        const UpdateResult absent = session.RunUpdate(written);
+        const UpdateResult absent = session.RunUpdate(view, written);
         QCOMPARE(absent.outcome, UpdateOutcome::NotAnswering);
         QCOMPARE(QString::fromLatin1(absent.message->text), QStringLiteral("Program Card Connection Error!"));
     }

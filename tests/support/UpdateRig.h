@@ -28,11 +28,6 @@ public:
         BoxCaption caption;
     };
 
-    ListSelection SelectedFirmware(FirmwareList list) override {
-        std::lock_guard lock(mutex);
-        lists.push_back(list);
-        return selection;
-    }
     void SetStatusText(const QString& text) override {
         std::lock_guard lock(mutex);
         statuses.append(text);
@@ -45,10 +40,8 @@ public:
         boxes.push_back({text, kind, caption});
     }
 
-    ListSelection selection;
     std::function<void()> whileBoxOpen;
     std::mutex mutex;
-    std::vector<FirmwareList> lists;
     QStringList statuses;
     std::vector<Box> boxes;
 };
@@ -89,11 +82,13 @@ struct UpdateRig {
         QFile file(folder.path() + QStringLiteral("/Firmware/") + fileName);
         file.open(QIODevice::WriteOnly);
         file.write(content);
-        view.selection = {0, fileName.section(QLatin1Char('.'), 0, 0)};
+        chosen = fileName.section(QLatin1Char('.'), 0, 0);
     }
 
     // The whole update on this thread, with no pause after success.
-    UpdateResult Run() { return UpdateWorker::RunUpdate(state, *monitor, view, programFolder, std::chrono::milliseconds(0)); }
+    UpdateResult Run() {
+        return UpdateWorker::RunUpdate(state, *monitor, view, chosen, programFolder, std::chrono::milliseconds(0));
+    }
 
     // A new cable in place of a pulled one.
     void ReplaceCable() {
@@ -104,6 +99,8 @@ struct UpdateRig {
 
     QTemporaryDir folder;
     QString programFolder;
+    // The firmware the user chose, as the front end hands it to the update.
+    QString chosen;
     std::unique_ptr<devicesim::DeviceSimulator> cable;
     devicesim::SimulatedDevice device;
     FixedPortSource ports;

@@ -3,6 +3,7 @@
 // the device's side of the line.
 #include "tools/devicesim/SimFirmware.h"
 #include "tests/support/UpdateRig.h"
+#include "update/FirmwareCheck.h"
 #include "update/UpdateRun.h"
 
 #include <QDirIterator>
@@ -177,8 +178,9 @@ private slots:
         QCOMPARE(rig.state.reidentifyPending.load(), 1);
     }
 
-    // An empty Program Card image is valid: both handshake steps run, nothing
-    // is sent, and the update completes.
+    // Every refusal before the device is touched: its box, nothing sent, the
+    // monitor left running; and `check` refusing the same file with the same
+    // message.
     void refusesBeforeTouchingTheDevice_data() {
         QTest::addColumn<int>("protocol");
         QTest::addColumn<QString>("arrange"); // "", "state1", "noselection", "missing", "directory", "fifo"
@@ -261,9 +263,9 @@ private slots:
         if (arrange == QLatin1String("state1")) {
             rig.state.connectionState = ConnectionState::Link;
         } else if (arrange == QLatin1String("noselection")) {
-            rig.view.selection = {};
+            rig.chosen.clear();
         } else if (arrange == QLatin1String("missing")) {
-            rig.view.selection.text = QStringLiteral("Elsewhere");
+            rig.chosen = QStringLiteral("Elsewhere");
         } else if (arrange == QLatin1String("directory")) {
             QFile::remove(rig.folder.path() + QStringLiteral("/Firmware/") + offered.fileName);
             QDir(rig.folder.path() + QStringLiteral("/Firmware")).mkdir(offered.fileName);
@@ -294,6 +296,26 @@ private slots:
         QCOMPARE(rig.device.CommandCount(0x39), 0);
         QVERIFY(rig.device.ReceivedPacketAttempts().empty());
         QVERIFY(rig.view.statuses.isEmpty());
+
+        // `check` and `doctor` give the same answer for the same file, with
+        // the protocol named, and (a .xup names its own) without.
+        if (arrange == QLatin1String("state1") || arrange == QLatin1String("noselection")) {
+            return;
+        }
+        const UpdateProtocol named = protocol == 0   ? UpdateProtocol::ProgramCard
+                                     : protocol == 1 ? UpdateProtocol::EscRecords
+                                                     : UpdateProtocol::EscBlocks;
+        const QString path = rig.programFolder + QStringLiteral("Firmware/") + rig.chosen + FirmwareExtension(named);
+        std::vector<std::optional<UpdateProtocol>> asked{named};
+        if (named == UpdateProtocol::ProgramCard) {
+            asked.push_back(std::nullopt);
+        }
+        for (const std::optional<UpdateProtocol> given : asked) {
+            const FirmwareCheck::Verdict verdict = FirmwareCheck::CheckFile(path, given);
+            QVERIFY2(!verdict.accepted, qPrintable(path));
+            QVERIFY2(verdict.reason.endsWith(QStringLiteral("(the update says \"%1\")").arg(message)),
+                     qPrintable(verdict.reason));
+        }
     }
 
     // Late answers: timeLimitsFromBothSides.
@@ -507,7 +529,8 @@ private slots:
             monitorRanInThePause = rig.monitor->HasThread();
         });
 
-        UpdateWorker::RunUpdate(rig.state, *rig.monitor, rig.view, rig.programFolder, UpdateRun::CompletionPause);
+        UpdateWorker::RunUpdate(rig.state, *rig.monitor, rig.view, rig.chosen, rig.programFolder,
+                                UpdateRun::CompletionPause);
         watch.join();
 
         QVERIFY2(rig.view.boxes.empty(), qPrintable(rig.view.boxes.empty() ? QString() : rig.view.boxes[0].text));
@@ -658,12 +681,12 @@ private slots:
                                 return std::thread(std::move(body));
                             });
 
-        QVERIFY(!worker.StartUpdate(rig.view));
+        QVERIFY(!worker.StartUpdate(rig.view, rig.chosen));
         QCOMPARE(rig.state.updateIdle.load(), 1);
         QCOMPARE(rig.device.CommandCount(0xD6), 0);
 
         refuse = false;
-        QVERIFY(worker.StartUpdate(rig.view));
+        QVERIFY(worker.StartUpdate(rig.view, rig.chosen));
         worker.WaitUntilEnded();
         QCOMPARE(rig.state.updateIdle.load(), 1);
         QVERIFY(rig.view.boxes.empty());
@@ -719,7 +742,6 @@ private slots:
         rig.state.deviceMode = DeviceMode::None;
         rig.Run();
         QVERIFY(rig.view.boxes.empty());
-        QVERIFY(rig.view.lists.empty());
         QCOMPARE(rig.device.CommandCount(0xD6), 0);
     }
 

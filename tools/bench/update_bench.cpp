@@ -32,7 +32,6 @@ constexpr double ByteSeconds = 10.0 / 19200.0;
 
 class QuietView : public UpdateView {
 public:
-    ListSelection SelectedFirmware(FirmwareList) override { return {0, QStringLiteral("Bench")}; }
     void SetStatusText(const QString&) override {}
     void ShowMessage(const QString& text, BoxKind, BoxCaption) override { failure = text; }
     QString failure;
@@ -76,7 +75,7 @@ double TimeUpdate(const QByteArray& content, bool blocks, double& wireSeconds) {
         }
     }
     const auto start = Clock::now();
-    UpdateWorker::RunUpdate(state, monitor, view, programFolder, std::chrono::milliseconds(0));
+    UpdateWorker::RunUpdate(state, monitor, view, QStringLiteral("Bench"), programFolder, std::chrono::milliseconds(0));
     const double measured = std::chrono::duration<double>(Clock::now() - start).count();
     monitor.Stop();
     if (!view.failure.isEmpty()) {
