@@ -219,7 +219,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem(StopRequest request) {
         // half-written; the process ends with every thread in it.
         std::fputs("Stopped during the transfer: the device is half-written and needs a new write.\n", stderr);
         std::fflush(stderr);
-        logic.State().ClosePort();
+        logic.Session().ClosePort();
         std::_Exit(128 + 2);
     }
     if (action == EndVerdict::Action::AfterWrites && request == StopRequest::Interrupt) {
@@ -284,7 +284,7 @@ void CZelvonarRirovaTARVOUSBLinkDlg::RunCommand(CommandId commandId) {
     logic.OnCommand(commandId);
     // A device is chosen once and stays chosen: from then on a cable may be
     // waited for.
-    if (logic.State().deviceMode != DeviceMode::None) {
+    if (logic.Session().Snapshot().mode != DeviceMode::None) {
         trouble->StartLooking();
     }
     // A checkable action flips its own mark when triggered; the marks follow

@@ -43,7 +43,7 @@ bool MainDialogLogic::InitDialog() {
     view.SetWindowTitle(QString::fromLatin1(Title));
     view.CreateFonts();
     BuildUserInterface();
-    for (const QString& model : session.Catalogue().ListEscModels()) {
+    for (const QString& model : session.EscModels()) {
         view.AddString(ControlId::EscModelCombo, model);
     }
     session.StartMonitor();
@@ -59,7 +59,7 @@ void MainDialogLogic::BuildUserInterface() {
     view.SetControlText(ControlId::StatusLabel, SelectDevicePrompt);
     view.ApplyButtonSkins();
     ShowRowLabelColours();
-    for (const QString& file : session.Catalogue().ListProgramCardFirmware()) {
+    for (const QString& file : session.ProgramCardFirmware()) {
         view.AddString(ControlId::ProgramCardFirmwareCombo, file);
     }
 }
@@ -89,9 +89,11 @@ void MainDialogLogic::RefreshDeviceDisplay() {
 }
 
 void MainDialogLogic::RefreshOnWindowThread() {
-    const DeviceMode mode = state.deviceMode;
-    const bool identified = state.connectionState == ConnectionState::Device;
-    const Identification found = state.ReadIdentification();
+    // One reading of the session: the rows below are drawn from it alone.
+    const DeviceSnapshot now = session.Snapshot();
+    const DeviceMode mode = now.mode;
+    const bool identified = now.Identified();
+    const Identification& found = now.found;
     if (identified) {
         hints.DeviceFound(mode);
     }
@@ -204,21 +206,21 @@ TextColour MainDialogLogic::RowLabelColourOf(ControlId labelId, DeviceMode mode,
 // Pushed wherever a row label changes: the colours then always match the
 // state that the row's text and picture were set from.
 void MainDialogLogic::ShowRowLabelColours() {
-    const DeviceMode mode = state.deviceMode;
-    const ConnectionState connection = state.connectionState;
+    const DeviceSnapshot now = session.Snapshot();
     for (ControlId label : {ControlId::ProgramCardStateLabel, ControlId::EscModelLabel, ControlId::EscStateLabel}) {
-        view.SetLabelColour(label, RowLabelColourOf(label, mode, connection, EscModelChosen()));
+        view.SetLabelColour(label, RowLabelColourOf(label, now.mode, now.connection, EscModelChosen()));
     }
 }
 
 void MainDialogLogic::FillEscFirmwareList(const QString& model) {
+    // The same offer the command line takes its files from.
+    const FirmwareOffer offer = session.EscModelOffer(model);
     view.ResetContent(ControlId::EscFirmwareCombo);
-    for (const QString& file : session.Catalogue().ListFirmwareFiles(model)) {
+    for (const QString& file : offer.files) {
         view.AddString(ControlId::EscFirmwareCombo, file);
     }
-    const QString running = state.ReadIdentification().firmwareFileName;
-    if (!running.isEmpty() && view.ItemCount(ControlId::EscFirmwareCombo) > 0) {
-        SelectByText(ControlId::EscFirmwareCombo, running);
+    if (!offer.runningFile.isEmpty()) {
+        SelectByText(ControlId::EscFirmwareCombo, offer.runningFile);
     }
 }
 
@@ -294,7 +296,7 @@ void MainDialogLogic::OnDeviceFixMode() {
 }
 
 void MainDialogLogic::OnProgramCardSave() {
-    if (state.deviceMode == DeviceMode::ProgramCard) {
+    if (session.Snapshot().mode == DeviceMode::ProgramCard) {
         StartUpdate(ControlId::ProgramCardFirmwareCombo);
     }
 }
@@ -307,7 +309,7 @@ void MainDialogLogic::OnEscModelSelect() {
 }
 
 void MainDialogLogic::OnEscFirmwareSave() {
-    if (state.deviceMode != DeviceMode::Esc) {
+    if (session.Snapshot().mode != DeviceMode::Esc) {
         return;
     }
     if (const std::optional<DeviceSession::Question> question = session.WriteQuestion()) {
@@ -361,13 +363,13 @@ bool MainDialogLogic::DeviceMayChange() {
 }
 
 void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now) {
-    const bool waiting = state.deviceMode != DeviceMode::None && state.connectionState == ConnectionState::NoLink;
+    const bool waiting = session.Snapshot().WaitingForCable();
     // A cable port that refused to open for a reason the user can act on
     // (another program holds it, no permission) is named, on every system.
     QString refusal;
     if (waiting) {
-        const LinkError error = state.LastLinkError();
-        const QString port = state.LastFailedPort();
+        const LinkError error = session.LastLinkError();
+        const QString port = session.LastFailedPort();
         if (!port.isEmpty() && IsUserFixableRefusal(error)) {
             refusal = PortRefusalText(port, error);
         }
@@ -456,7 +458,7 @@ void MainDialogLogic::ShowMessage(const QString& text, BoxKind kind, BoxCaption 
     // half-written, and the hint beside the status line says how to mend it
     // until the device is found again.
     const bool halfWritten = flashTouched != 0;
-    const DeviceMode mode = state.deviceMode;
+    const DeviceMode mode = session.Snapshot().mode;
     bridge.Run([&] {
         view.MessageBox(text, captionText, icon, MessageButtons::Ok);
         if (halfWritten) {

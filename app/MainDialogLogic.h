@@ -79,6 +79,7 @@ public:
     void WaitForUpdate() { session.WaitForUpdate(); }
 
     DeviceSession& Session() { return session; }
+    // The parts of the session, for tests that arrange a state or look inside.
     LinkState& State() { return session.State(); }
     const LinkState& State() const { return session.State(); }
     ProductCatalogue& Catalogue() { return session.Catalogue(); }
@@ -119,7 +120,6 @@ private:
     DialogView& view;
     UiBridge& bridge;
     DeviceSession session;
-    LinkState& state = session.State();
     std::atomic<int> escModelChosen{0};
     // Set by the running update once the device's flash is about to change.
     std::atomic<int> flashTouched{0};

@@ -69,11 +69,9 @@ void TroubleLine::ShowHint(const QString& text) {
 }
 
 void TroubleLine::LookAtCable() {
-    const LinkState& state = logic.State();
     // Only a chosen device with no open port can be waiting on a cable; the
     // USB devices are read only then.
-    const bool waiting =
-        state.deviceMode != DeviceMode::None && state.connectionState == ConnectionState::NoLink;
+    const bool waiting = logic.Session().Snapshot().WaitingForCable();
     const bool present = waiting && !FindUsbCableDevices(systemRoots.sys).empty();
     logic.CableLooked(present, std::chrono::steady_clock::now());
 }
@@ -81,7 +79,7 @@ void TroubleLine::LookAtCable() {
 void TroubleLine::ShowCableDiagnosis() {
     QList<Finding> findings;
     QString summary;
-    if (logic.State().connectionState != ConnectionState::NoLink) {
+    if (logic.Session().Snapshot().connection != ConnectionState::NoLink) {
         summary = QStringLiteral("The cable's port is open: the cable works.");
     } else {
         const CableDiagnosis diagnosis = DiagnoseCable(systemRoots);

@@ -28,7 +28,7 @@ bool Answers(const QString& port, const QString& catalogueFolder, DeviceMode mod
     if (session.Identify(mode, fixMode) != DeviceSession::Found::Identified) {
         return false;
     }
-    found = session.State().ReadIdentification();
+    found = session.DeviceIdentification();
     return true;
 }
 

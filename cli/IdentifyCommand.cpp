@@ -143,8 +143,8 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
         }
         return std::nullopt;
     case DeviceSession::Found::NoCable:
-        output.Message(survey.empty() ? NoCableMessage(options.Port(), session.State().LastFailedPort(),
-                                                                     session.State().LastLinkError())
+        output.Message(survey.empty() ? NoCableMessage(options.Port(), session.LastFailedPort(),
+                                                                     session.LastLinkError())
                                       : QStringLiteral("None of the link cable ports opens."));
         return ExitCode::NoCable;
     case DeviceSession::Found::AnswersOnSeveral:
@@ -170,7 +170,7 @@ ExitCode RunIdentify(const CliOptions& options, DeviceSession& session, ConsoleO
     if (const std::optional<ExitCode> failed = OpenAndIdentify(options, session, output)) {
         return *failed;
     }
-    const Identification found = session.State().ReadIdentification();
+    const Identification found = session.DeviceIdentification();
     const FirmwareOffer offer = session.Offer();
     if (options.json) {
         PrintJson(output, options.device, options.fixMode, found, offer);

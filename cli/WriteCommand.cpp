@@ -48,7 +48,7 @@ bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options
 DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& session, CableOutput& output,
                                    TransferGuard& guard, ProgressDisplay& progress, bool mayAsk) {
     const auto started = std::chrono::steady_clock::now();
-    const Identification found = session.State().ReadIdentification();
+    const Identification found = session.DeviceIdentification();
     DeviceRecord record;
     record.device = options.device;
     record.model = found.hardwareModel;
@@ -62,9 +62,9 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     };
 
     // The lists the window would offer, and the entry the user picks in them.
-    if (!options.model.isEmpty() && !session.Catalogue().ListEscModels().contains(options.model)) {
+    if (!options.model.isEmpty() && !session.EscModels().contains(options.model)) {
         output.Message(QStringLiteral("The catalogue lists no ESC model \"%1\"; its models: %2.")
-                           .arg(options.model, session.Catalogue().ListEscModels().join(QStringLiteral(", "))));
+                           .arg(options.model, session.EscModels().join(QStringLiteral(", "))));
         return ended(ExitCode::Usage);
     }
     const FirmwareOffer offer = session.Offer(options.model);
@@ -122,7 +122,7 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
         output.Message(QStringLiteral("The %1 did not answer after the write.").arg(DeviceName(options.device)));
         return ended(ExitCode::NotAnswering);
     }
-    const Identification now = session.State().ReadIdentification();
+    const Identification now = session.DeviceIdentification();
     record.after = now.firmwareName;
     output.Result(QStringLiteral("Running: %1%2")
                       .arg(now.firmwareName,

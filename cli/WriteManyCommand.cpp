@@ -183,7 +183,7 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
             record.written = options.firmware;
             record.endedAt = QDateTime::currentDateTimeUtc();
             if (found == DeviceSession::Found::NoCable) {
-                const LinkError why = session.State().LastLinkError();
+                const LinkError why = session.LastLinkError();
                 output.Message(why.IsError() ? QStringLiteral("Not written: %1.").arg(PortRefusalText(cable.path, why))
                                              : QStringLiteral("Not written: the port %1 is gone.").arg(cable.path));
                 record.exit = ExitCode::NoCable;
@@ -197,7 +197,7 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
         if (!run.tally.TakeDevice()) {
             return;
         }
-        const Identification identified = session.State().ReadIdentification();
+        const Identification identified = session.DeviceIdentification();
         const QString running = QStringLiteral("%1, running %2")
                                   .arg(identified.hardwareModel.isEmpty() ? QStringLiteral("a model the catalogue does not list")
                                                                           : identified.hardwareModel,

@@ -87,7 +87,7 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& req
     // every thread in it.
     TransferGuard guard(output, [&](ExitCode code) {
         output.Mute();
-        session.State().ClosePort();
+        session.ClosePort();
         std::_Exit(ToStatus(code));
     });
     requests.Start([&guard](StopRequest request) { guard.OnRequest(request); });

@@ -141,6 +141,10 @@ FirmwareOffer DeviceSession::Offer(const QString& chosenModel) {
     return OfferFor(state.deviceMode, state.ReadIdentification(), catalogue, chosenModel);
 }
 
+FirmwareOffer DeviceSession::EscModelOffer(const QString& model) {
+    return OfferFor(DeviceMode::Esc, state.ReadIdentification(), catalogue, model);
+}
+
 std::optional<DeviceSession::Question> DeviceSession::WriteQuestion() const {
     if (state.deviceMode != DeviceMode::Esc || !FirmwareChoice::ModelsDisagree(state.ReadIdentification())) {
         return std::nullopt;
@@ -164,6 +168,14 @@ void DeviceSession::Close() {
     }
     catalogue.CloseCatalogue();
     state.ClosePort();
+}
+
+DeviceSnapshot DeviceSession::Snapshot() const {
+    DeviceSnapshot snapshot;
+    snapshot.mode = state.deviceMode;
+    snapshot.connection = state.connectionState;
+    snapshot.found = state.ReadIdentification();
+    return snapshot;
 }
 
 void DeviceSession::Refreshed() {

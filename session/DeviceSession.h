@@ -26,6 +26,18 @@ class UpdateView;
 // empty when it opened.
 QString CatalogueOpenErrorText(CatalogueOpenResult result);
 
+// What a front end shows of a session, read in one go: the device chosen,
+// how far the link has come, and what the device said of itself.
+struct DeviceSnapshot {
+    DeviceMode mode = DeviceMode::None;
+    ConnectionState connection = ConnectionState::NoLink;
+    Identification found;
+
+    bool Identified() const { return connection == ConnectionState::Device; }
+    // A device is chosen and no cable port is open yet.
+    bool WaitingForCable() const { return mode != DeviceMode::None && connection == ConnectionState::NoLink; }
+};
+
 // One link cable and the device behind it, with the catalogue that describes
 // it: the link state, the catalogue, the connection monitor and the update
 // worker, as each front end uses them. The window holds one, the command line
@@ -108,6 +120,9 @@ public:
     // What the catalogue offers the identified device (or, for an ESC, the
     // model chosen by the user, when one is given).
     FirmwareOffer Offer(const QString& chosenModel = {});
+    // The files of an ESC model, whatever device is chosen (the window's
+    // model row works in every mode), with the running file when listed.
+    FirmwareOffer EscModelOffer(const QString& model);
     // The question asked before an ESC whose two models differ is written;
     // nothing when they agree.
     struct Question {
@@ -130,6 +145,21 @@ public:
     // and the port. Safe to call more than once.
     void Close();
 
+    // What the front ends read of the link and the catalogue.
+    DeviceSnapshot Snapshot() const;
+    Identification DeviceIdentification() const { return state.ReadIdentification(); }
+    // Why the last search found no port it could open, and which port
+    // refused; nothing while a port is open.
+    LinkError LastLinkError() { return state.LastLinkError(); }
+    QString LastFailedPort() { return state.LastFailedPort(); }
+    // Closes the port once the exchange in flight is done (the program is
+    // ending).
+    void ClosePort() { state.ClosePort(); }
+    QStringList EscModels() { return catalogue.ListEscModels(); }
+    QStringList ProgramCardFirmware() { return catalogue.ListProgramCardFirmware(); }
+
+    // The parts themselves, for tests that arrange a state or look inside;
+    // the front ends go through the calls above.
     LinkState& State() { return state; }
     const LinkState& State() const { return state; }
     ProductCatalogue& Catalogue() { return catalogue; }
