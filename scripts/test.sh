@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test through ctest, a short
-# soak run and the package check: the quick answer for a change. What CI runs
-# on top (Wine, the sanitizer builds, fuzzing) is scripts/ci.sh.
+# Installs what is missing, builds and runs every test through ctest and the
+# package check: the quick answer for a change. What CI runs on top (the soak
+# run, Wine, the sanitizer builds, fuzzing) is scripts/ci.sh.
 # Exits non-zero on any failure.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+# Most tests wait on the line at its real speed or on a time limit rather
+# than compute, so twice as many run side by side as there are cores; the
+# longest start first.
+jobs="$(( $(nproc) * 2 ))"
 
 echo "== Build and test"
-"$top/scripts/build.sh" "$top/build"
+# Only what the tests need: no benchmarks, screenshot program or soak run.
+"$top/scripts/build.sh" "$top/build" -DZUDA_MEASURING_TOOLS=OFF
 ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
-
-echo "== Soak run (short)"
-# Connect/identify/unplug cycles and updates in a row with random faults; a
-# fresh seed each run, printed first. The full run is zuda-soak alone.
-timeout 600 "$top/build/bin/zuda-soak" --cycles 100 --updates 10
 
 echo "== Package and test the package"
 "$top/scripts/test-package.sh" "$top/build"
