@@ -1,8 +1,35 @@
 #include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
 #include "link/PortSource.h"
 #include "session/StopRequests.h"
+#include "session/Versions.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// --version answers without a window, so it works with no display too.
+bool VersionAsked(int argc, char** argv) {
+    for (int at = 1; at < argc; ++at) {
+        if (std::strcmp(argv[at], "--version") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (VersionAsked(argc, argv)) {
+        const QCoreApplication core(argc, argv);
+        const QString lines =
+            VersionLines(QStringLiteral("zuda-link"), CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory()).join(u'\n');
+        std::printf("%s\n", lines.toLocal8Bit().constData());
+        return 0;
+    }
     // First, before the toolkit makes any thread: every thread leaves the
     // system's requests to end the program to the window.
     StopRequests stopRequests;

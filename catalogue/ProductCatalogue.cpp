@@ -341,3 +341,18 @@ void ProductCatalogue::CloseLocked() {
         catalogueDb = nullptr;
     }
 }
+
+QString ProductCatalogue::LibraryVersion() {
+    QString cipher;
+    sqlite3* memory = nullptr;
+    // The cipher's version is only told through a connection.
+    if (sqlite3_open(":memory:", &memory) == SQLITE_OK) {
+        Statement version(memory, "PRAGMA cipher_version");
+        if (version.Step()) {
+            cipher = version.Text(0);
+        }
+    }
+    sqlite3_close(memory);
+    const QString sqlite = QStringLiteral("SQLite %1").arg(QString::fromLatin1(sqlite3_libversion()));
+    return cipher.isEmpty() ? sqlite : QStringLiteral("SQLCipher %1 (%2)").arg(cipher, sqlite);
+}

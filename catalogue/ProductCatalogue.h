@@ -39,6 +39,10 @@ public:
     ProductCatalogue(const ProductCatalogue&) = delete;
     ProductCatalogue& operator=(const ProductCatalogue&) = delete;
 
+    // The encryption library the catalogue is read with, as it names itself:
+    // "SQLCipher 4.5.2 community (SQLite 3.40.1)".
+    static QString LibraryVersion();
+
     // Where derived keys are kept between runs; none unless given. Takes
     // effect from the next OpenCatalogue.
     void UseKeyCache(CatalogueKeyCache cache);

@@ -22,10 +22,11 @@ const char* const ExitCodesHelp = R"(Exit status:
        refused
   6    failed after the device's flash was touched: write it again
   129  its terminal closed (SIGHUP): at once while the flash was not being
-       written, else after the transfer
-  130  stopped with Ctrl-C while the flash was not being written
+       written, else after the write was finished and recorded
+  130  Ctrl-C: at once while the flash was not being written, else after the
+       write was finished and recorded
   143  asked to end (SIGTERM): at once while the flash was not being written,
-       else after the transfer
+       else after the write was finished and recorded
 )";
 
 const char* const ProgramHelp = R"(Usage: zuda-link-cli <command> [options]
@@ -41,6 +42,8 @@ Commands:
   check      check one firmware file as an update would, without a cable
 
 zuda-link-cli <command> --help shows a command's options.
+zuda-link-cli --version [--catalogue DIR] shows the versions of the program,
+its libraries and the catalogue.
 Messages go to standard error, results to standard output.
 
 )";
@@ -295,6 +298,18 @@ QString CheckTogether(const CliOptions& options) {
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
         return Error(QStringLiteral("a command is needed: ports, identify, write, doctor or check"));
+    }
+    if (arguments.first() == QStringLiteral("--version")) {
+        ParsedCommandLine parsed;
+        parsed.version = true;
+        if (arguments.size() == 3 && arguments[1] == QStringLiteral("--catalogue")) {
+            parsed.catalogueDir = arguments[2];
+        } else if (arguments.size() == 2 && arguments[1].startsWith(QStringLiteral("--catalogue="))) {
+            parsed.catalogueDir = arguments[1].mid(12);
+        } else if (arguments.size() != 1) {
+            return Error(QStringLiteral("--version takes --catalogue DIR and nothing else"));
+        }
+        return parsed;
     }
     if (IsHelp(arguments.first()) || arguments.first() == QStringLiteral("help")) {
         ParsedCommandLine parsed;

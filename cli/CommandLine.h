@@ -41,6 +41,9 @@ struct ParsedCommandLine {
     std::optional<CliOptions> options;
     QString help;
     QString error;
+    // --version, with the catalogue's folder when one was named.
+    bool version = false;
+    QString catalogueDir;
 };
 
 // arguments without the program's own name.

@@ -42,5 +42,8 @@ QJsonObject ToJson(const DeviceRecord& record) {
         {QStringLiteral("seconds"), std::round(record.seconds * 10) / 10},
         {QStringLiteral("outcome"), OutcomeName(record.exit)},
         {QStringLiteral("exit"), ToStatus(record.exit)},
+        {QStringLiteral("program"), OrNull(record.program)},
+        {QStringLiteral("catalogue"), OrNull(record.catalogueVersion)},
+        {QStringLiteral("sha256"), OrNull(record.firmwareSha256)},
     };
 }

@@ -20,6 +20,11 @@ struct DeviceRecord {
     QString after;   // the firmware it runs after the write, when it answered
     double seconds = 0;
     ExitCode exit = ExitCode::Ok;
+    // Which program and which catalogue wrote it, and the SHA-256 of the
+    // firmware file as it was loaded for the write (empty when none was).
+    QString program;
+    QString catalogueVersion;
+    QString firmwareSha256;
 };
 
 // "written", "refused", "failed" (the flash was touched and the write did not

@@ -4,6 +4,7 @@
 #include "cli/WriteLog.h"
 #include "session/DeviceSession.h"
 #include "session/FirmwareOffer.h"
+#include "session/Versions.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/TerminalUpdateView.h"
 #include "cli/TransferGuard.h"
@@ -50,6 +51,8 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     const auto started = std::chrono::steady_clock::now();
     const Identification found = session.DeviceIdentification();
     DeviceRecord record;
+    record.program = ProgramVersion();
+    record.catalogueVersion = session.CatalogueVersion();
     record.device = options.device;
     record.model = found.hardwareModel;
     record.before = found.firmwareName;
@@ -91,6 +94,7 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
 
     TerminalUpdateView view(output, progress, guard);
     const UpdateResult result = session.RunUpdate(view, options.firmware);
+    record.firmwareSha256 = result.firmwareSha256;
     const ExitCode outcome = OutcomeOf(result);
     switch (outcome) {
     case ExitCode::Ok:
@@ -153,6 +157,8 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
             return *failed;
         }
         DeviceRecord record;
+        record.program = ProgramVersion();
+        record.catalogueVersion = session.CatalogueVersion();
         record.device = options.device;
         record.written = options.firmware;
         record.exit = *failed;

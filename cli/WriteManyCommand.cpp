@@ -9,6 +9,7 @@
 #include "device/PortRefusal.h"
 #include "session/DeviceSession.h"
 #include "session/PortSurvey.h"
+#include "session/Versions.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -179,6 +180,8 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
                 return;
             }
             DeviceRecord record;
+            record.program = ProgramVersion();
+            record.catalogueVersion = session.CatalogueVersion();
             record.device = options.device;
             record.written = options.firmware;
             record.endedAt = QDateTime::currentDateTimeUtc();

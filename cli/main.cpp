@@ -5,6 +5,7 @@
 #include "cli/Console.h"
 #include "session/DeviceSession.h"
 #include "session/StopRequests.h"
+#include "session/Versions.h"
 #include "cli/PortChoice.h"
 #include "cli/TransferGuard.h"
 #include "cli/WriteLog.h"
@@ -19,11 +20,12 @@ namespace {
 
 // The folder of ProductData.db and Firmware/, with a trailing separator, as
 // the window's exeDirectory.
-QString CatalogueFolder(const CliOptions& options) {
+QString CatalogueFolder(const QString& catalogueDir) {
     const QString folder =
-        options.catalogueDir.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(options.catalogueDir).absolutePath();
+        catalogueDir.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(catalogueDir).absolutePath();
     return folder + u'/';
 }
+QString CatalogueFolder(const CliOptions& options) { return CatalogueFolder(options.catalogueDir); }
 
 // Where nothing is written, a request ends the program at once.
 void EndAtOnce(StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(EndRequestOf(request)))); }
@@ -112,6 +114,11 @@ int main(int argc, char** argv) {
     ConsoleOutput output(stdout, stderr);
 
     const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (parsed.version) {
+        output.Result(VersionLines(QStringLiteral("zuda-link-cli"), CatalogueFolder(parsed.catalogueDir))
+                          .join(u'\n'));
+        return ToStatus(ExitCode::Ok);
+    }
     if (!parsed.help.isEmpty()) {
         output.Result(parsed.help.trimmed());
         return ToStatus(ExitCode::Ok);

@@ -3,6 +3,7 @@
 #include "files/UserFile.h"
 #include "update/FirmwareFormats.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 namespace {
@@ -154,6 +155,7 @@ FirmwareImage FirmwareImage::Load(const QString& path, UpdateProtocol protocol) 
         return image.Refuse(Msg::FileFormatRefused, QStringLiteral("no protocol writes this device"));
     }
 
+    image.sha256 = QString::fromLatin1(QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256).toHex());
     QByteArray data;
     for (const Packet& packet : image.packets) {
         data += FlashData(protocol, packet);

@@ -36,6 +36,9 @@ public:
     std::uint32_t TotalBytes() const { return totalBytes; }
     // "a.b.c.d" when the image carries the version mark, else empty.
     const QString& VersionMark() const { return versionMark; }
+    // The SHA-256 of the file's bytes as they were loaded, in lower-case
+    // hexadecimal: what identifies the firmware written in a record.
+    const QString& Sha256() const { return sha256; }
     // The least time the packets take on the line, each followed by its
     // one-byte acknowledgement.
     double TransferSeconds() const;
@@ -50,4 +53,5 @@ private:
     std::vector<FirmwareDecoders::Packet> packets;
     std::uint32_t totalBytes = 0;
     QString versionMark;
+    QString sha256;
 };

@@ -2,6 +2,8 @@
 
 #include "update/UpdateMessages.h"
 
+#include <QString>
+
 #include <optional>
 
 // How an update ended, as a value: front ends map it to an exit code, a box
@@ -18,6 +20,9 @@ struct UpdateResult {
     UpdateOutcome outcome = UpdateOutcome::Abandoned;
     // The box the update ended with, if any: its text, kind and caption.
     std::optional<UpdateMessages::Message> message;
+    // The SHA-256 of the firmware file loaded for the write (lower-case
+    // hexadecimal); empty when no file was loaded.
+    QString firmwareSha256;
 
     bool Completed() const { return outcome == UpdateOutcome::Completed; }
     // Whether the device's flash was touched by this update.

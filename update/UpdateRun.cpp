@@ -40,6 +40,7 @@ std::optional<FirmwareImage> UpdateRun::CheckAndLoad(const FirstSteps& steps) {
         return std::nullopt;
     }
     totalBytes = image.TotalBytes();
+    loadedSha256 = image.Sha256();
     return image;
 }
 
@@ -192,12 +193,12 @@ void UpdateRun::Show(const UpdateMessages::Message& message) {
 }
 
 void UpdateRun::Refuse(const UpdateMessages::Message& message) {
-    result = UpdateResult{UpdateOutcome::Refused, message};
+    result = UpdateResult{UpdateOutcome::Refused, message, loadedSha256};
     Show(message);
 }
 
 void UpdateRun::RefuseNotConnected(const UpdateMessages::Message& message) {
-    result = UpdateResult{UpdateOutcome::NotAnswering, message};
+    result = UpdateResult{UpdateOutcome::NotAnswering, message, loadedSha256};
     Show(message);
 }
 
@@ -205,20 +206,21 @@ void UpdateRun::Fail(const UpdateMessages::Message& message) {
     if (Abandoned()) {
         return Abandon();
     }
-    result = UpdateResult{flashTouched ? UpdateOutcome::FailedAfterFlash : UpdateOutcome::NotAnswering, message};
+    result = UpdateResult{flashTouched ? UpdateOutcome::FailedAfterFlash : UpdateOutcome::NotAnswering, message,
+                          loadedSha256};
     // The monitor stays stopped while the box is open.
     Show(message);
     ResumeMonitor();
 }
 
 void UpdateRun::Abandon() {
-    result = UpdateResult{UpdateOutcome::Abandoned, std::nullopt};
+    result = UpdateResult{UpdateOutcome::Abandoned, std::nullopt, loadedSha256};
     // The monitor stays stopped: whoever is ending would only stop it again,
     // and in between it would poll the device.
 }
 
 void UpdateRun::Succeed(const char* completionText) {
-    result = UpdateResult{UpdateOutcome::Completed, std::nullopt};
+    result = UpdateResult{UpdateOutcome::Completed, std::nullopt, loadedSha256};
     view.ShowCompletion(QString::fromLatin1(completionText));
     std::this_thread::sleep_for(completionPause);
     ResumeMonitor();

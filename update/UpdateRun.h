@@ -154,6 +154,9 @@ private:
     const QString firmware;
     std::chrono::milliseconds completionPause;
     bool flashTouched = false;
+    // The digest of the firmware file loaded, once loaded: every result
+    // carries it.
+    QString loadedSha256;
     // Every echo of the current pass came back as sent.
     bool passClean = true;
     UpdateResult result;

@@ -5,9 +5,11 @@
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/TerminalModel.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -208,9 +210,21 @@ private slots:
         const QByteArray file = ReadFile(RuntimeDirectory() + "/Firmware/" + fileName);
         QVERIFY(!file.isEmpty());
 
-        const Finished run = RunCli(Arguments("write", static_cast<Kind>(kind), link.Port(), {"--firmware", firmware}));
+        QTemporaryDir logFolder;
+        const QString log = logFolder.filePath("box.jsonl");
+
+        const Finished run = RunCli(Arguments("write", static_cast<Kind>(kind), link.Port(),
+                                              {"--firmware", firmware, "--log", log}));
 
         QVERIFY2(run.ended && run.exitCode == 0, qPrintable(Explain(run)));
+        // The record names the program, the catalogue and the very file written.
+        const std::vector<QJsonObject> lines = LogLines(log);
+        QCOMPARE(lines.size(), std::size_t(1));
+        QVERIFY2(QRegularExpression("^\\d+(\\.\\d+)+$").match(lines[0]["program"].toString()).hasMatch(),
+                 qPrintable(lines[0]["program"].toString()));
+        QCOMPARE(lines[0]["catalogue"].toString(), QStringLiteral("2026.12.01"));
+        QCOMPARE(lines[0]["sha256"].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex()));
         const auto expected = ExpectedPackets(file, FileKind(fileName));
         QCOMPARE(link.device.AcceptedPackets().size(), expected.size());
         QVERIFY(link.device.AcceptedPackets() == expected);
@@ -223,6 +237,47 @@ private slots:
         // Not a terminal: one progress line per percent, as the window shows them.
         QVERIFY2(run.err.contains(u"Firmware Save \u2026. 100%\n"), qPrintable(run.err));
         QVERIFY(run.err.contains("Firmware Save complete\n"));
+    }
+
+    // --version, from both front ends: the program's version, the toolkit's,
+    // the catalogue library's, and the catalogue in use with its version, or
+    // why it does not open; always status 0, without a display.
+    void versionTellsWhatWritesTheDevice_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("catalogueThere");
+        for (const char* program : {ZUDA_CLI, ZUDA_WINDOW}) {
+            const QString name = QFileInfo(QString::fromLatin1(program)).fileName();
+            QTest::addRow("%s, the demo catalogue", qPrintable(name)) << QString::fromLatin1(program) << true;
+        }
+        QTest::newRow("command line, no catalogue") << QStringLiteral(ZUDA_CLI) << false;
+    }
+    void versionTellsWhatWritesTheDevice() {
+        QFETCH(QString, program);
+        QFETCH(bool, catalogueThere);
+        const bool window = program == QStringLiteral(ZUDA_WINDOW);
+        QTemporaryDir empty;
+        QStringList arguments{"--version"};
+        if (!window) {
+            arguments << "--catalogue" << (catalogueThere ? RuntimeDirectory() : empty.path());
+        }
+        QProcess process;
+        QProcessEnvironment environment = CleanEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(QRegularExpression("^zuda-link(-cli)? \\d+(\\.\\d+)+$").match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith("Qt 6."), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith("SQLCipher "), qPrintable(lines[2]));
+        if (catalogueThere) {
+            QVERIFY2(lines[3].endsWith("ProductData.db, version 2026.12.01"), qPrintable(lines[3]));
+        } else {
+            QVERIFY2(lines[3].endsWith("(The database is lost, please reinstall the program!)"), qPrintable(lines[3]));
+        }
     }
 
     // A file that fails its checks is refused before anything is sent.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's version, as its build gives it ("3.1").
+QString ProgramVersion();
+
+// What --version prints, one line each: the program and its version, the
+// toolkit's and the catalogue library's versions, and the catalogue in use
+// in catalogueFolder (its file and version, or why it does not open).
+QStringList VersionLines(const QString& programName, const QString& catalogueFolder);
