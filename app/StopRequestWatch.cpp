@@ -4,19 +4,29 @@
 
 #include <QMetaObject>
 
-StopRequestWatch::StopRequestWatch(StopRequests& source, CZelvonarRirovaTARVOUSBLinkDlg& dialog) : source(source) {
-    QPointer<CZelvonarRirovaTARVOUSBLinkDlg> window(&dialog);
-    source.Start([window](StopRequest request) {
-        // Queued to the window's event loop: the request is weighed between
-        // two of the window's own steps, never inside one.
-        QMetaObject::invokeMethod(
-            window.data(), [window, request] {
-                if (window) {
-                    window->EndBySystem(request);
-                }
-            },
-            Qt::QueuedConnection);
+StopRequestWatch::StopRequestWatch(StopRequests& source, CZelvonarRirovaTARVOUSBLinkDlg& dialog)
+    : source(source), dialog(dialog) {
+    source.Start([this](StopRequest request) {
+        {
+            std::lock_guard hold(lock);
+            waiting.push_back(request);
+        }
+        // Weighed between two of the window's own steps, never inside one.
+        QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection);
     });
 }
 
+// The requests' thread is ended first; a delivery still queued goes with
+// this object.
 StopRequestWatch::~StopRequestWatch() { source.Stop(); }
+
+void StopRequestWatch::Deliver() {
+    std::deque<StopRequest> taken;
+    {
+        std::lock_guard hold(lock);
+        taken.swap(waiting);
+    }
+    for (const StopRequest request : taken) {
+        dialog.EndBySystem(request);
+    }
+}

@@ -2,7 +2,10 @@
 
 #include "session/StopRequests.h"
 
-#include <QPointer>
+#include <QObject>
+
+#include <deque>
+#include <mutex>
 
 class CZelvonarRirovaTARVOUSBLinkDlg;
 
@@ -11,13 +14,23 @@ class CZelvonarRirovaTARVOUSBLinkDlg;
 // over to the window's thread, where the window weighs it against a write in
 // progress. Watches from construction to destruction; a request that arrives
 // after the window has gone reaches nothing.
-class StopRequestWatch {
+class StopRequestWatch : public QObject {
+    Q_OBJECT
+
 public:
     StopRequestWatch(StopRequests& source, CZelvonarRirovaTARVOUSBLinkDlg& dialog);
-    ~StopRequestWatch();
+    ~StopRequestWatch() override;
     StopRequestWatch(const StopRequestWatch&) = delete;
     StopRequestWatch& operator=(const StopRequestWatch&) = delete;
 
 private:
+    // On the window's thread: hands the waiting requests to the window.
+    Q_INVOKABLE void Deliver();
+
     StopRequests& source;
+    CZelvonarRirovaTARVOUSBLinkDlg& dialog;
+    // Filled on the requests' thread, emptied on the window's: only the
+    // queue crosses between them, under its lock.
+    std::mutex lock;
+    std::deque<StopRequest> waiting;
 };
