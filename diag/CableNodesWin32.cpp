@@ -1,9 +1,10 @@
 #include "diag/CableNodes.h"
 
-#include <cfgmgr32.h>
 #include <cstddef>
-#include <setupapi.h>
 #include <windows.h>
+// The device-setup and configuration-manager headers build on windows.h.
+#include <cfgmgr32.h>
+#include <setupapi.h>
 
 namespace {
 
