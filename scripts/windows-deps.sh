@@ -62,7 +62,8 @@ sqlcipher_defines=(-DSQLITE_HAS_CODEC -DSQLCIPHER_CRYPTO_OPENSSL -DSQLITE_TEMP_S
 # - Core: time zones, the non-Gregorian calendars, shared memory, system
 #   semaphores, the command-line parser.
 # - Gui: PDF, Markdown and ODF writing.
-# - Widgets: the widgets and dialogs the window never shows.
+# - Widgets: the widgets and dialogs the window never shows (the input
+#   dialog stays: the Windows style's header includes it).
 qtbase_features=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_optimize_size=ON
@@ -82,7 +83,7 @@ qtbase_features=(
   -DFEATURE_textodfwriter=OFF
   -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
   -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_wizard=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF
   -DFEATURE_errormessage=OFF -DFEATURE_toolbox=OFF -DFEATURE_undoview=OFF -DFEATURE_columnview=OFF
   -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_commandlinkbutton=OFF
 )
@@ -347,11 +348,13 @@ build_qtbase() {
   echo "== qtbase $version (about 20 minutes on two idle cores)"
   qt_dir="$cache/qtbase-$version-$qtbase_recipe"
   src="$(source_folder qt6-base "$version")"
-  # One work folder per recipe: a build that was cut off goes on where it
-  # stopped (ninja redoes only what is missing), and one of another recipe
-  # never mixes in.
-  work="$cache/work/qtbase-$qtbase_recipe"
+  # A build that was cut off goes on where it stopped, and one of a changed
+  # recipe rebuilds only what the change touches: CMake configures the same
+  # folder anew, and ninja redoes what is missing or out of date.
+  work="$cache/work/qtbase"
   rm -rf "$qt_dir"
+  # A folder whose configure never finished holds nothing to go on from.
+  [ -f "$work/build.ninja" ] || rm -rf "$work"
   mkdir -p "$work"
   # Host tools (moc, rcc, uic) come from Debian's own Qt of the same version.
   local configure=(cmake -S "$src" -B "$work" -G Ninja
