@@ -38,24 +38,30 @@ step() {
 
 step "Install the packages" 15 "$top/scripts/setup.sh" --fuzz --windows
 
-# -- The Windows libraries, built beside everything else ------------------------
+# -- The Windows build, beside everything else -------------------------------
 # Qt, OpenSSL and SQLCipher for Windows take about 20 minutes of both cores
-# when no cache holds them, as on every new machine. They are built in the
-# background in the idle scheduling class from here on: the steps below have
-# the processor whenever they want it, and the build gets what they leave
-# (the tests wait on the simulated line at 19200 baud much of the time, a
-# fuzz target uses one core). The sources are fetched first, in the
-# foreground, so that apt is never run twice at once.
-windows_libs_log="$top/build-windows/libraries.log"
+# when no cache holds them, as on every new machine, and the program's cross
+# build a few more. Both are built in the background in the idle scheduling
+# class from here on: the steps below have the processor whenever they want
+# it, and the build gets what they leave (the tests wait on the simulated
+# line at 19200 baud much of the time, a fuzz target uses one core). The
+# sources are fetched first, in the foreground, so that apt is never run
+# twice at once.
+windows_build_log="$top/build-windows/background-build.log"
+windows_build_status="$top/build-windows/background-build.status"
 mkdir -p "$top/build-windows"
+rm -f "$windows_build_status"
 step "Fetch the Windows libraries' sources" 10 bash "$top/scripts/windows-deps.sh" --fetch
-setsid chrt --idle 0 bash "$top/scripts/windows-deps.sh" >"$windows_libs_log" 2>&1 </dev/null &
-windows_libs_pid=$!
-windows_libs_started=$SECONDS
+# A session of its own, so that it can be ended as a whole; its status lands
+# in a file when it ends.
+setsid chrt --idle 0 bash -c 'bash "$1" --build-only >"$2" 2>&1 </dev/null; echo $? >"$3"' windows-build \
+  "$top/scripts/test-windows-app.sh" "$windows_build_log" "$windows_build_status" &
+windows_build_pid=$!
+windows_build_started=$SECONDS
 # The build is this run's own: a run that stops early ends it.
 stop_windows_libs() {
-  if [ -n "$windows_libs_pid" ] && kill -0 "$windows_libs_pid" 2>/dev/null; then
-    kill -- -"$windows_libs_pid" 2>/dev/null || true
+  if [ -n "$windows_build_pid" ] && kill -0 "$windows_build_pid" 2>/dev/null; then
+    kill -- -"$windows_build_pid" 2>/dev/null || true
   fi
 }
 trap stop_windows_libs EXIT
@@ -92,29 +98,30 @@ step "Test under ThreadSanitizer" 25 \
   setarch "$(uname -m)" -R ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs"
 
 # -- The whole program for Windows ------------------------------------------------
-# The libraries' build now has the machine to itself; it must end within its
+# The Windows build now has the machine to itself; it must end within its
 # limit (counted from its start) and succeed, or the run fails.
-echo "== Step: wait for the Windows libraries (limit 60 min from their start)"
+echo "== Step: wait for the Windows build (limit 60 min from its start)"
 waited_from=$SECONDS
-while kill -0 "$windows_libs_pid" 2>/dev/null; do
-  if [ $((SECONDS - windows_libs_started)) -ge $((60 * 60)) ]; then
-    echo "FAILED: the Windows libraries did not build within 60 min (log: $windows_libs_log)" >&2
-    tail -n 20 "$windows_libs_log" >&2
+until [ -s "$windows_build_status" ]; do
+  if [ $((SECONDS - windows_build_started)) -ge $((60 * 60)) ] || ! kill -0 "$windows_build_pid" 2>/dev/null; then
+    echo "FAILED: the Windows build did not end within 60 min, or it was ended" \
+      "(log: $windows_build_log)" >&2
+    tail -n 20 "$windows_build_log" >&2
     exit 1
   fi
   sleep 5
 done
-status=0
-wait "$windows_libs_pid" || status=$?
-windows_libs_pid=""
+wait "$windows_build_pid" || true
+windows_build_pid=""
+status="$(cat "$windows_build_status")"
 timings+=("$(printf '%5d s  %s' $((SECONDS - waited_from)) \
-  "waited for the Windows libraries (built in the background in $((SECONDS - windows_libs_started)) s)")")
+  "waited for the Windows build (in the background for $((SECONDS - windows_build_started)) s)")")
 if [ "$status" -ne 0 ]; then
-  echo "FAILED: the Windows libraries did not build (status $status); the end of $windows_libs_log:" >&2
-  tail -n 20 "$windows_libs_log" >&2
+  echo "FAILED: the Windows build failed (status $status); the end of $windows_build_log:" >&2
+  tail -n 20 "$windows_build_log" >&2
   exit 1
 fi
-cat "$windows_libs_log"
+cat "$windows_build_log"
 
 step "Windows program, installer and archive under Wine" 30 bash "$top/scripts/test-windows-app.sh" "$top/build"
 
