@@ -356,6 +356,12 @@ build_qtbase() {
   # A folder whose configure never finished holds nothing to go on from.
   [ -f "$work/build.ninja" ] || rm -rf "$work"
   mkdir -p "$work"
+  # CMake keeps a feature's setting in its cache when the option is taken
+  # off the command line: a changed recipe starts from a new cache (the
+  # objects stay, and ninja rebuilds only those whose command changed).
+  if [ "$(cat "$work/.recipe" 2>/dev/null)" != "$qtbase_recipe" ]; then
+    rm -f "$work/CMakeCache.txt"
+  fi
   # Host tools (moc, rcc, uic) come from Debian's own Qt of the same version.
   local configure=(cmake -S "$src" -B "$work" -G Ninja
     -DCMAKE_TOOLCHAIN_FILE="$toolchain"
@@ -364,6 +370,7 @@ build_qtbase() {
     "${qtbase_features[@]}")
   {
     "${configure[@]}" &&
+    echo "$qtbase_recipe" >"$work/.recipe" &&
     ninja -C "$work" -j"$jobs" &&
     ninja -C "$work" install
   } >"$cache/logs/qtbase.log" 2>&1 || {
