@@ -45,10 +45,16 @@ finish() {
   rm -rf "$run"
 }
 trap finish EXIT
+# One display for every program in the prefix: Wine's desktop process starts
+# with the first program and keeps the display it found, so a window program
+# started later without one of its own would get none.
+start_display "$run/xvfb.log"
+export DISPLAY="$display"
 # A server of our own, its output in a log: one started by a program would
 # hold that program's output pipe open. It stays 5 s after the last program,
 # so that waiting for its end (below) is short.
-start_server() { wineserver -p 5 >>"$run/wineserver.log" 2>&1; }
+# (One still running, or just ending, serves as well.)
+start_server() { wineserver -p 5 >>"$run/wineserver.log" 2>&1 || true; }
 start_server
 
 failures=0
@@ -147,15 +153,12 @@ else
 fi
 
 echo "== The installed window in Xvfb, started as the Start menu starts it"
-start_display "$run/xvfb.log"
 status=0
-DISPLAY="$display" QT_QPA_PLATFORM=windows timeout --kill-after=10 120 wine "$probe" \
+QT_QPA_PLATFORM=windows timeout --kill-after=10 120 wine "$probe" \
   "$installed_windows\\zuda-link.exe" "Zelvonar Zadere TARVO USB Zuda" | tr -d '\r' | tee "$run/probe.txt" || status=$?
 [ "$status" -eq 0 ] || fail "the installed window's probe ended with $status"
 grep -q "client area $window_size\$" "$run/probe.txt" ||
   fail "the installed window's client area is not $window_size (the 600 x 505 and the menu bar)"
-kill "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
 
 echo "== Silent uninstall"
 status=0

@@ -25,6 +25,7 @@ struct Search {
     DWORD processId;
     const std::wstring* title;
     HWND found;
+    std::wstring seen; // the program's visible windows' titles, for a failure
 };
 
 BOOL CALLBACK LookAt(HWND window, LPARAM parameter) {
@@ -36,6 +37,7 @@ BOOL CALLBACK LookAt(HWND window, LPARAM parameter) {
     }
     wchar_t text[256] = {};
     GetWindowTextW(window, text, 256);
+    search->seen += std::wstring(search->seen.empty() ? L"" : L", ") + L"\"" + text + L"\"";
     if (*search->title == text) {
         search->found = window;
         return FALSE;
@@ -74,7 +76,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     CloseHandle(process.hThread);
 
-    Search search{process.dwProcessId, &title, nullptr};
+    Search search{process.dwProcessId, &title, nullptr, {}};
     const ULONGLONG started = GetTickCount64();
     while (search.found == nullptr && GetTickCount64() - started < WindowLimitMs) {
         if (WaitForSingleObject(process.hProcess, LookIntervalMs) == WAIT_OBJECT_0) {
@@ -84,12 +86,14 @@ int wmain(int argc, wchar_t** argv) {
             CloseHandle(process.hProcess);
             return 1;
         }
+        search.seen.clear();
         EnumWindows(LookAt, reinterpret_cast<LPARAM>(&search));
     }
     int failures = 0;
     if (search.found == nullptr) {
-        std::fprintf(stderr, "FAILED: no window titled \"%s\" within %lu ms\n", Utf8(title).c_str(),
-                     WindowLimitMs);
+        std::fprintf(stderr, "FAILED: no window titled \"%s\" within %lu ms (its visible windows: %s)\n",
+                     Utf8(title).c_str(), WindowLimitMs,
+                     search.seen.empty() ? "none" : Utf8(search.seen).c_str());
         TerminateProcess(process.hProcess, 1);
         CloseHandle(process.hProcess);
         return 1;
