@@ -363,7 +363,7 @@ QString ProblemText(unsigned long problemCode) {
         break;
     }
     const QString code = QStringLiteral("code %1").arg(problemCode);
-    return meaning == nullptr ? code : QStringLiteral("%1 (%2)").arg(code, QLatin1String(meaning));
+    return meaning == nullptr ? code : QStringLiteral("%1, %2").arg(code, QLatin1String(meaning));
 }
 
 CableDiagnosis Diagnose(const std::vector<CableNode>& nodes, const QStringList& comPorts,

@@ -40,7 +40,7 @@ enum class Problem {
 };
 Problem Classify(unsigned long problemCode);
 
-// "code 28 (the drivers for this device are not installed)": the number
+// "code 28, the drivers for this device are not installed": the number
 // Device Manager shows, and its meaning for the codes these rules know.
 QString ProblemText(unsigned long problemCode);
 

@@ -122,20 +122,20 @@ private slots:
         QTest::addColumn<QString>("text");
         using P = WindowsCableRules::Problem;
         QTest::newRow("none") << 0ul << P::None << "code 0";
-        QTest::newRow("not configured") << 1ul << P::NoDriver << "code 1 (the device is not configured)";
-        QTest::newRow("reinstall") << 18ul << P::NoDriver << "code 18 (the drivers must be installed again)";
-        QTest::newRow("drivers not installed") << DriversNotInstalled << P::NoDriver
-                                               << "code 28 (the drivers for this device are not installed)";
-        QTest::newRow("cannot start") << 10ul << P::DriverFails << "code 10 (the device cannot start)";
+        QTest::newRow("not configured") << 1ul << P::NoDriver << "code 1, the device is not configured";
+        QTest::newRow("reinstall") << 18ul << P::NoDriver << "code 18, the drivers must be installed again";
+        QTest::newRow("drivers not installed")
+            << DriversNotInstalled << P::NoDriver << "code 28, the drivers for this device are not installed";
+        QTest::newRow("cannot start") << 10ul << P::DriverFails << "code 10, the device cannot start";
         QTest::newRow("cannot load drivers")
-            << 31ul << P::DriverFails << "code 31 (Windows cannot load the drivers required)";
+            << 31ul << P::DriverFails << "code 31, Windows cannot load the drivers required";
         QTest::newRow("driver damaged")
-            << DriverFailedLoad << P::DriverFails << "code 39 (the driver may be damaged or missing)";
+            << DriverFailedLoad << P::DriverFails << "code 39, the driver may be damaged or missing";
         QTest::newRow("stopped after problems")
-            << 43ul << P::DriverFails << "code 43 (Windows stopped the device after it reported problems)";
+            << 43ul << P::DriverFails << "code 43, Windows stopped the device after it reported problems";
         QTest::newRow("unsigned driver")
-            << 52ul << P::DriverFails << "code 52 (Windows cannot verify the driver's digital signature)";
-        QTest::newRow("disabled") << DeviceDisabled << P::Disabled << "code 22 (the device is disabled)";
+            << 52ul << P::DriverFails << "code 52, Windows cannot verify the driver's digital signature";
+        QTest::newRow("disabled") << DeviceDisabled << P::Disabled << "code 22, the device is disabled";
         QTest::newRow("not connected") << Phantom << P::Other << "code 45";
     }
 
@@ -173,8 +173,8 @@ private slots:
         QTest::newRow("listed without a driver (code 28)")
             << Nodes{Troubled(CableA, DriversNotInstalled)} << none << CableVerdict::PortUnusable
             << QStringList{"driver"} << "" << QStringList{}
-            << QStringList{"no driver is installed",
-                           "code 28 (the drivers for this device are not installed)", "no COM port"}
+            << QStringList{"no driver is installed", "code 28, the drivers for this device are not installed",
+                           "no COM port"}
             << QStringList{"virtual COM port (VCP) driver", "chip's maker", "VID_10C4&PID_EA60",
                            "plug it in again"};
         QTest::newRow("a driver that does not load (code 39)")
@@ -292,9 +292,8 @@ private slots:
             << "Windows has no driver for the cable: install the driver of its USB-to-UART bridge";
         QTest::newRow("a driver that fails")
             << Nodes{Troubled(CableA, DriverFailedLoad, L"silabser")} << 1 << QStringList{}
-            << "The cable's driver does not work (code 39 (the driver may be damaged or missing)): install "
-               "its "
-               "USB-to-UART bridge's driver again";
+            << "The cable's driver does not work (code 39, the driver may be damaged or missing): install "
+               "its USB-to-UART bridge's driver again";
         QTest::newRow("disabled") << Nodes{Troubled(CableA, DeviceDisabled, L"silabser")} << 1
                                   << QStringList{} << "The cable is disabled: enable it in Device Manager";
         QTest::newRow("one that works and one without a driver")
