@@ -67,15 +67,7 @@ if ! prefix_is_current "$prefix"; then
 fi
 export WINEPREFIX="$prefix"
 run="$(mktemp -d "${TMPDIR:-/tmp}/zuda-windows.XXXXXX")"
-cable_pid=""
-xvfb_pid=""
-finish() {
-  [ -z "$cable_pid" ] || kill "$cable_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  timeout 30 wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$run"
-}
-trap finish EXIT
+trap end_run EXIT
 
 # The generators of the demo data are Windows programs in this build: CMake
 # runs them through this wrapper, under Wine, with Qt's and the compiler's
@@ -96,6 +88,13 @@ WRAPPER
 chmod +x "$wrapper"
 
 echo "== Cross-build of the program for Windows"
+# CMake keeps what it found of the libraries (pkg-config's folders among
+# them) in its cache: libraries of another recipe, or a moved cache, start
+# from a new one (the objects stay).
+libraries="$("$deps" --paths)"
+if [ "$(cat "$cross/program/.libraries" 2>/dev/null)" != "$libraries" ]; then
+  rm -f "$cross/program/CMakeCache.txt"
+fi
 PKG_CONFIG_LIBDIR="$ZUDA_WINDOWS_PKG_CONFIG" PKG_CONFIG_PATH="" \
   cmake -S "$top" -B "$cross/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-posix.cmake" \
@@ -103,6 +102,7 @@ PKG_CONFIG_LIBDIR="$ZUDA_WINDOWS_PKG_CONFIG" PKG_CONFIG_PATH="" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wrapper" >"$cross/configure.log" ||
   { cat "$cross/configure.log"; exit 1; }
+echo "$libraries" >"$cross/program/.libraries"
 cmake --build "$cross/program" --parallel "${ZUDA_WINDOWS_JOBS:-$(nproc)}"
 
 # The program folder as it ships (windeployqt's work on Windows): the
@@ -211,7 +211,7 @@ check_flash "window" "$run/flash-window.bin"
 # The installed window's client area must be what Windows saw here.
 window_size="$(sed -n 's/^window with its menu bar: \([0-9]* x [0-9]*\)$/\1/p' "$run/window.txt")"
 [ -n "$window_size" ] || { echo "FAILED: the window's check did not say its size" >&2; exit 1; }
-finish
+end_run
 trap - EXIT
 
 echo "== The installer and the archive"

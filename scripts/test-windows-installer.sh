@@ -36,15 +36,7 @@ fi
 run="$(mktemp -d "${TMPDIR:-/tmp}/zuda-installer.XXXXXX")"
 export WINEPREFIX="$run/prefix"
 cp -a "$template" "$WINEPREFIX"
-cable_pid=""
-xvfb_pid=""
-finish() {
-  [ -z "$cable_pid" ] || kill "$cable_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  timeout 30 wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$run"
-}
-trap finish EXIT
+trap end_run EXIT
 # One display for every program in the prefix: Wine's desktop process starts
 # with the first program and keeps the display it found, so a window program
 # started later without one of its own would get none.

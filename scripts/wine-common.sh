@@ -91,3 +91,17 @@ start_display() {
   echo "Xvfb did not start (see $log)" >&2
   return 1
 }
+
+cable_pid=""
+xvfb_pid=""
+# end_run: ends the cable and the display this script started and the
+# prefix's server, and removes the run's folder ($run); the scripts' exit
+# trap, whatever ends them.
+end_run() {
+  [ -z "$cable_pid" ] || kill "$cable_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  cable_pid=""
+  xvfb_pid=""
+  timeout 30 wineserver -k >/dev/null 2>&1 || true
+  [ -z "${run:-}" ] || rm -rf "$run"
+}
