@@ -362,7 +362,8 @@ bool MainDialogLogic::DeviceMayChange() {
     return false;
 }
 
-void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now) {
+void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now,
+                                  const QString& cableProblem) {
     const bool waiting = session.Snapshot().WaitingForCable();
     // A cable port that refused to open for a reason the user can act on
     // (another program holds it, no permission) is named, on every system.
@@ -374,7 +375,9 @@ void MainDialogLogic::CableLooked(bool usbDevicePresent, std::chrono::steady_clo
             refusal = PortRefusalText(port, error);
         }
     }
-    hints.CableLooked(waiting && (usbDevicePresent || !refusal.isEmpty()), now, refusal);
+    // The port's own refusal goes first: it names the port that was tried.
+    hints.CableLooked(waiting && (usbDevicePresent || !refusal.isEmpty()), now,
+                      refusal.isEmpty() && usbDevicePresent ? cableProblem : refusal);
 }
 
 bool MainDialogLogic::RequestClose() {

@@ -87,8 +87,11 @@ public:
     bool EscModelChosen() const { return escModelChosen != 0; }
     TroubleHints& Hints() { return hints; }
     // One look at the cable from the window's thread: whether its USB device
-    // is there. Counts only while a device is chosen and no port is open.
-    void CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now);
+    // is there, and what stops it from having a port when the system says
+    // (the cause and the fix, for the hint). Counts only while a device is
+    // chosen and no port is open.
+    void CableLooked(bool usbDevicePresent, std::chrono::steady_clock::time_point now,
+                     const QString& cableProblem = {});
 
     // The text colour of a row label: near-black while its row shows an
     // identified device (or, for the model row, a chosen model), else yellow.

@@ -35,8 +35,9 @@ public:
     void DeviceFound(DeviceMode mode);
     // One look at the cable: whether its USB device is there while a device
     // is chosen and its port is not open.
-    // refusal, when known, is why the port did not open, naming it; the hint
-    // then says that instead of the general text.
+    // refusal, when known, is why the port did not open (naming it) or why
+    // the cable has no port; the hint then says that instead of the general
+    // text.
     void CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now,
                      const QString& refusal = {});
 

@@ -72,8 +72,11 @@ void TroubleLine::LookAtCable() {
     // Only a chosen device with no open port can be waiting on a cable; the
     // USB devices are read only then.
     const bool waiting = logic.Session().Snapshot().WaitingForCable();
-    const bool present = waiting && !FindUsbCableDevices(systemRoots.sys).empty();
-    logic.CableLooked(present, std::chrono::steady_clock::now());
+    const std::vector<UsbCableDevice> devices =
+        waiting ? FindUsbCableDevices(systemRoots.sys) : std::vector<UsbCableDevice>{};
+    // Where the system says why the cable has no port (Windows' device
+    // problems), the hint says that and the fix.
+    logic.CableLooked(!devices.empty(), std::chrono::steady_clock::now(), CableProblemHint(devices));
 }
 
 void TroubleLine::ShowCableDiagnosis() {

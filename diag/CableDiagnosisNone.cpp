@@ -3,14 +3,6 @@
 #include "diag/CableDiagnosis.h"
 #include "diag/UsbCableDevices.h"
 
-QStringList UsbCableDevice::Ttys() const {
-    QStringList all;
-    for (const UsbInterface& interface : interfaces) {
-        all += interface.ttys;
-    }
-    return all;
-}
-
 std::vector<UsbCableDevice> FindUsbCableDevices(const QString&) {
     return {};
 }

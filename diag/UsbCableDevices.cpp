@@ -115,14 +115,6 @@ std::optional<UsbCableDevice> DescribeDevice(const fs::path& entry) {
 
 } // namespace
 
-QStringList UsbCableDevice::Ttys() const {
-    QStringList all;
-    for (const UsbInterface& interface : interfaces) {
-        all += interface.ttys;
-    }
-    return all;
-}
-
 std::vector<UsbCableDevice> FindUsbCableDevices(const QString& sysRoot) {
     std::vector<UsbCableDevice> found;
     for (const fs::path& entry : SortedEntries(ToPath(sysRoot) / "bus" / "usb" / "devices")) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program, the tests and the
 # packaging need, skipping those already present. With --fuzz also clang and
-# its sanitizer runtimes for the fuzz targets (what scripts/ci.sh runs).
+# its sanitizer runtimes for the fuzz targets, with --windows what the
+# Windows build, its libraries, its installer and Wine need (scripts/ci.sh
+# gives both).
 set -euo pipefail
 
 packages=(
@@ -19,10 +21,19 @@ packages=(
   dpkg-dev lintian desktop-file-utils file
 )
 
-if [ "${1:-}" = "--fuzz" ]; then
-  # libFuzzer and its sanitizer runtimes.
-  packages+=(clang libclang-rt-14-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+    # libFuzzer and its sanitizer runtimes.
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # The cross compilers (POSIX threads for the program and its libraries,
+    # the default flavour for the serial layer's test), what the libraries'
+    # builds run on the host (tclsh makes SQLCipher's amalgamation), Wine
+    # (64-bit only: the installer is a 64-bit one), and the installer's maker.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64
+                          tcl make perl wine wine64 nsis) ;;
+    *) echo "usage: $0 [--fuzz] [--windows]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

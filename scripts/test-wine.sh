@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows serial layer with mingw-w64 and tests it under Wine
 # against the device simulator. Installs the compiler and Wine when missing;
-# where that is impossible it says so and skips, with exit status 0.
+# where that is impossible it says so and skips, with exit status 0, except
+# under CI=true, where that fails.
 #
 #   scripts/test-wine.sh [native build folder, default build] [test function...]
 #
@@ -17,11 +18,7 @@ native="${1:-$top/build}"
 shift || true
 cross="$top/build-wine"
 started=$SECONDS
-
-skip() {
-  echo "== Wine tests SKIPPED: $*"
-  exit 0
-}
+source "$top/scripts/wine-common.sh"
 
 packages=(g++-mingw-w64-x86-64 wine wine64)
 if ! command -v x86_64-w64-mingw32-g++ >/dev/null || ! command -v wine >/dev/null ||
@@ -34,7 +31,7 @@ if ! command -v x86_64-w64-mingw32-g++ >/dev/null || ! command -v wine >/dev/nul
   if ! { $sudo apt-get update -qq &&
          DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${packages[@]}"; } \
        >"${TMPDIR:-/tmp}/zuda-wine-install.log" 2>&1; then
-    skip "could not install ${packages[*]} (see ${TMPDIR:-/tmp}/zuda-wine-install.log)"
+    cannot_run "Wine tests" "could not install ${packages[*]} (see ${TMPDIR:-/tmp}/zuda-wine-install.log)"
   fi
 fi
 harness="$native/bin/test_link_serialport_wine"
@@ -55,36 +52,22 @@ if [ -n "$qt_headers" ]; then
       -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
       -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/link/$file"
   done
-  echo "== Syntax check of the Windows files that read user files, tell a private folder and append the log"
-  for file in files/UserFileWin32.cpp files/PrivateFolderWin32.cpp cli/AppendOnlyFileWin32.cpp; do
+  echo "== Syntax check of the Windows files that read user files, tell a private folder, append the log" \
+    "and read the cable's device nodes"
+  for file in files/UserFileWin32.cpp files/PrivateFolderWin32.cpp cli/AppendOnlyFileWin32.cpp \
+              diag/CableNodesWin32.cpp diag/CableDiagnosisWindows.cpp; do
     x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wconversion -Wsign-conversion -Werror \
       -D_WIN32_WINNT=0x0601 -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$top" \
       -isystem "$qt_headers" -isystem "$qt_headers/QtCore" "$top/$file"
   done
 fi
 
-export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-
-# COM1 is mapped in the registry (a dosdevices link of our own would be
-# replaced when the server starts) to a link beside the prefix's folders,
-# named relative to dosdevices so that copies of the prefix keep it.
+# The template prefix: COM1 leads to a link beside the prefix's folders.
 template="$cross/wine-template"
-stamp="$template/.zuda-wine-version"
-if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$(wine --version 2>/dev/null)" ]; then
+if ! prefix_is_current "$template"; then
   echo "== Template Wine prefix"
-  rm -rf "$template"
-  mkdir -p "$template"
-  log="$cross/wine-template.log"
-  if ! WINEPREFIX="$template" timeout 300 wineboot -i >"$log" 2>&1 ||
-     ! WINEPREFIX="$template" timeout 120 wine reg add 'HKLM\Software\Wine\Ports' /v COM1 /t REG_SZ \
-         /d '../zuda-com1' >>"$log" 2>&1; then
-    WINEPREFIX="$template" timeout 30 wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$template"
-    skip "Wine could not set up a prefix (see $log)"
-  fi
-  WINEPREFIX="$template" timeout 30 wineserver -w >/dev/null 2>&1 || true
-  wine --version >"$stamp"
+  make_prefix "$template" "$cross/wine-template.log" ||
+    cannot_run "Wine tests" "Wine could not set up a prefix (see $cross/wine-template.log)"
 fi
 
 run="$(mktemp -d "${TMPDIR:-/tmp}/zuda-wine.XXXXXX")"
@@ -102,7 +85,7 @@ cp "$template"/*.reg "$WINEPREFIX"/
 
 echo "== Windows serial layer under Wine"
 status=0
-ZUDA_WINE_AGENT="$cross/serial_agent.exe" ZUDA_WINE_COM1_LINK="$WINEPREFIX/zuda-com1" \
+ZUDA_WINE_AGENT="$cross/serial_agent.exe" ZUDA_WINE_COM1_LINK="$WINEPREFIX/com1-link" \
 ZUDA_WINE_LOG_DIR="$run" QT_QPA_PLATFORM=offscreen \
   timeout --kill-after=10 600 "$harness" "$@" || status=$?
 if [ "$status" -ne 0 ]; then

@@ -225,6 +225,30 @@ private slots:
         logic.CableLooked(true, start + 10s);
         QCOMPARE(view.Hint(), QString());
     }
+
+    // Where the system says why the cable has no port (on Windows, a device
+    // listed without a working driver), the hint says that and the fix in
+    // place of the general text, once the cable has waited its delay.
+    void systemsReasonForNoPortIsNamed() {
+        RecordingView view;
+        UiBridge bridge;
+        FixedPortSource ports;
+        CatalogueFixture catalogue;
+        QVERIFY(catalogue.Write(CatalogueFixture::Schema + CatalogueRows));
+        MainDialogLogic logic(view, bridge, ports, catalogue.Directory());
+        logic.State().deviceMode = DeviceMode::Esc;
+        const QString problem =
+            QStringLiteral("Windows has no driver for the cable: install the driver of its USB-to-UART bridge");
+        const auto start = std::chrono::steady_clock::now();
+        logic.CableLooked(true, start, problem);
+        logic.CableLooked(true, start + TroubleHints::CableProblemDelay - 1ms, problem);
+        QCOMPARE(view.Hint(), QString());
+        logic.CableLooked(true, start + TroubleHints::CableProblemDelay, problem);
+        QCOMPARE(view.Hint(), problem + QStringLiteral(". ") + QString::fromUtf8(TroubleHints::DiagnosisPointer));
+        // The cable unplugged: its reason goes with it.
+        logic.CableLooked(false, start + 5s, problem);
+        QCOMPARE(view.Hint(), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTroubleHints)

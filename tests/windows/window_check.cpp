@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
     if (client->size() != QSize(600, 505)) {
         fail(QStringLiteral("the window is not 600 x 505"));
     }
+    // What Windows sees as the window's client area: the 505 and the menu
+    // bar above them. The installed program's window is compared with it.
+    Say(QStringLiteral("window with its menu bar: %1 x %2").arg(dialog.width()).arg(dialog.height()));
 
     // Every box is recorded and closed: none is expected.
     QStringList boxes;
