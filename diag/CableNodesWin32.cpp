@@ -1,10 +1,9 @@
 #include "diag/CableNodes.h"
 
-#include <cstddef>
-#include <windows.h>
-// The device-setup and configuration-manager headers build on windows.h.
+#include "link/DeviceSetupWin32.h"
+
+// The configuration-manager header builds on windows.h.
 #include <cfgmgr32.h>
-#include <setupapi.h>
 
 namespace {
 
@@ -16,99 +15,12 @@ constexpr DWORD MostMembers = 16384;
 // Instance ids are at most 200 characters (MAX_DEVICE_ID_LEN).
 constexpr DWORD LongestInstanceId = 256;
 
-// The registry value is text of any length the driver chose; a COM name is
-// short, and a longer value is no port name.
-constexpr DWORD LongestPortNameBytes = 256 * sizeof(wchar_t);
-
-// The USB device nodes the system keeps: without DIGCF_PRESENT the set
-// holds the ones remembered from before too.
-class UsbDeviceSet {
-public:
-    explicit UsbDeviceSet(NodeScope scope)
-        : set(SetupDiGetClassDevsW(nullptr, L"USB", nullptr,
-                                   DIGCF_ALLCLASSES | (scope == NodeScope::Present ? DIGCF_PRESENT : 0))) {}
-    ~UsbDeviceSet() {
-        if (IsValid()) {
-            SetupDiDestroyDeviceInfoList(set);
-        }
-    }
-    UsbDeviceSet(const UsbDeviceSet&) = delete;
-    UsbDeviceSet& operator=(const UsbDeviceSet&) = delete;
-
-    bool IsValid() const { return set != INVALID_HANDLE_VALUE; }
-    HDEVINFO Handle() const { return set; }
-
-private:
-    HDEVINFO set;
-};
-
-class DeviceKey {
-public:
-    DeviceKey(HDEVINFO set, SP_DEVINFO_DATA& device)
-        : key(SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_QUERY_VALUE)) {}
-    ~DeviceKey() {
-        if (IsValid()) {
-            RegCloseKey(key);
-        }
-    }
-    DeviceKey(const DeviceKey&) = delete;
-    DeviceKey& operator=(const DeviceKey&) = delete;
-
-    bool IsValid() const { return key != INVALID_HANDLE_VALUE && key != nullptr; }
-    HKEY Handle() const { return key; }
-
-private:
-    HKEY key;
-};
-
-// A zero-filled buffer with room for a terminating NUL beyond the size the
-// system asked for, so a text it fills is always terminated.
-std::vector<std::byte> ZeroedBuffer(DWORD size) {
-    return std::vector<std::byte>(std::size_t{size} + sizeof(wchar_t), std::byte{0});
-}
-
 std::wstring InstanceId(HDEVINFO set, SP_DEVINFO_DATA& device) {
     wchar_t id[LongestInstanceId] = {};
     if (!SetupDiGetDeviceInstanceIdW(set, &device, id, LongestInstanceId - 1, nullptr)) {
         return {};
     }
     return id;
-}
-
-std::wstring TextProperty(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property) {
-    DWORD size = 0;
-    SetupDiGetDeviceRegistryPropertyW(set, &device, property, nullptr, nullptr, 0, &size);
-    if (size == 0) {
-        return {};
-    }
-    std::vector<std::byte> buffer = ZeroedBuffer(size);
-    DWORD type = 0;
-    if (!SetupDiGetDeviceRegistryPropertyW(set, &device, property, &type,
-                                           reinterpret_cast<BYTE*>(buffer.data()), size, nullptr) ||
-        type != REG_SZ) {
-        return {};
-    }
-    return std::wstring(reinterpret_cast<const wchar_t*>(buffer.data()));
-}
-
-std::wstring RegistryPortName(HDEVINFO set, SP_DEVINFO_DATA& device) {
-    const DeviceKey key(set, device);
-    if (!key.IsValid()) {
-        return {};
-    }
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExW(key.Handle(), L"PortName", nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        type != REG_SZ || size == 0 || size > LongestPortNameBytes) {
-        return {};
-    }
-    std::vector<std::byte> buffer = ZeroedBuffer(size);
-    if (RegQueryValueExW(key.Handle(), L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                         &size) != ERROR_SUCCESS ||
-        type != REG_SZ) {
-        return {};
-    }
-    return std::wstring(reinterpret_cast<const wchar_t*>(buffer.data()));
 }
 
 // Whether the node is plugged in, its driver runs and what problem the
@@ -130,7 +42,10 @@ void ReadStatus(SP_DEVINFO_DATA& device, CableNode& node) {
 
 void ListCableNodes(NodeScope scope, const std::function<bool(const std::wstring& instanceId)>& wanted,
                     std::vector<CableNode>& nodes) {
-    const UsbDeviceSet devices(scope);
+    // The USB device nodes the system keeps: without DIGCF_PRESENT the set
+    // holds the ones remembered from before too.
+    const DeviceInfoSet devices(SetupDiGetClassDevsW(
+        nullptr, L"USB", nullptr, DIGCF_ALLCLASSES | (scope == NodeScope::Present ? DIGCF_PRESENT : 0)));
     if (!devices.IsValid()) {
         return;
     }
@@ -148,12 +63,12 @@ void ListCableNodes(NodeScope scope, const std::function<bool(const std::wstring
         if (node.instanceId.empty() || !wanted(node.instanceId)) {
             continue;
         }
-        node.description = TextProperty(devices.Handle(), device, SPDRP_FRIENDLYNAME);
+        node.description = DeviceTextProperty(devices.Handle(), device, SPDRP_FRIENDLYNAME);
         if (node.description.empty()) {
-            node.description = TextProperty(devices.Handle(), device, SPDRP_DEVICEDESC);
+            node.description = DeviceTextProperty(devices.Handle(), device, SPDRP_DEVICEDESC);
         }
-        node.service = TextProperty(devices.Handle(), device, SPDRP_SERVICE);
-        node.portName = RegistryPortName(devices.Handle(), device);
+        node.service = DeviceTextProperty(devices.Handle(), device, SPDRP_SERVICE);
+        node.portName = DevicePortName(devices.Handle(), device);
         ReadStatus(device, node);
         nodes.push_back(std::move(node));
     }
