@@ -3,7 +3,7 @@
 #include "device/PortRefusal.h"
 
 #include "app/ControlIds.h"
-#include "update/FirmwareChoice.h"
+#include "session/FirmwareOffer.h"
 #include "app/UiBridge.h"
 
 #include <QCoreApplication>
@@ -109,7 +109,7 @@ void MainDialogLogic::RefreshOnWindowThread() {
         }
         // The model the running firmware belongs to wins over the one found by
         // the hardware version.
-        if (const QString wanted = FirmwareChoice::OfferedEscModel(found); !wanted.isEmpty()) {
+        if (const QString wanted = OfferedEscModel(found); !wanted.isEmpty()) {
             SelectByText(ControlId::EscModelCombo, wanted);
             const QString model = ReadEscModelSelection();
             if (!model.isEmpty()) {

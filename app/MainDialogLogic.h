@@ -3,7 +3,7 @@
 #include "session/DeviceSession.h"
 #include "session/EndingPolicy.h"
 #include "app/DialogView.h"
-#include "app/TroubleHints.h"
+#include "app/TroubleLineLogic.h"
 #include "update/UpdateRun.h"
 #include "update/UpdateView.h"
 
@@ -85,7 +85,7 @@ public:
     ProductCatalogue& Catalogue() { return session.Catalogue(); }
     ConnectionMonitor& Monitor() { return session.Monitor(); }
     bool EscModelChosen() const { return escModelChosen != 0; }
-    TroubleHints& Hints() { return hints; }
+    TroubleLineLogic& Hints() { return hints; }
     // One look at the cable from the window's thread: whether its USB device
     // is there, and what stops it from having a port when the system says
     // (the cause and the fix, for the hint). Counts only while a device is
@@ -126,7 +126,7 @@ private:
     std::atomic<int> escModelChosen{0};
     // Set by the running update once the device's flash is about to change.
     std::atomic<int> flashTouched{0};
-    TroubleHints hints{view};
+    TroubleLineLogic hints{view};
     bool tornDown = false;
 
     // Whether the window closes, and whether the device may be changed, as

@@ -6,7 +6,7 @@
 #include "session/DeviceSession.h"
 #include "diag/FindingText.h"
 #include "diag/InstallationCheck.h"
-#include "cli/PortChoice.h"
+#include "cli/PortSources.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

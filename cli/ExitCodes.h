@@ -1,5 +1,8 @@
 #pragma once
 
+#include "session/EndingPolicy.h"
+#include "update/UpdateResult.h"
+
 // What the command-line program's exit status tells a script. The numbers
 // are part of its interface: they stand in its help text and in the README,
 // and never change meaning.
@@ -48,3 +51,13 @@ inline int Urgency(ExitCode code) {
 }
 
 inline ExitCode MostUrgent(ExitCode one, ExitCode other) { return Urgency(other) > Urgency(one) ? other : one; }
+
+// The exit status of a write's update: a failure once the flash was touched
+// always means a new write is needed; before that, a device that is not
+// connected or leaves the handshake unanswered does not answer, and every
+// other refusal is one of the file.
+ExitCode ExitCodeOf(const UpdateResult& result);
+
+// The status of a run ended on request: the signal's own, 128 + its number;
+// the window's close has no signal and counts as Ctrl-C.
+ExitCode ExitCodeOf(EndRequest request);

@@ -1,4 +1,4 @@
-#include "cli/PortChoice.h"
+#include "cli/PortSources.h"
 
 void GivenPortSource::EnumeratePorts(std::vector<SSerInfo>& list) { list.push_back(port); }
 

@@ -2,19 +2,6 @@
 
 #include "cli/Console.h"
 
-ExitCode ExitCodeOf(EndRequest request) {
-    switch (request) {
-    case EndRequest::Terminate:
-        return ExitCode::Terminated;
-    case EndRequest::HangUp:
-        return ExitCode::HungUp;
-    case EndRequest::Interrupt:
-    case EndRequest::Close:
-        break;
-    }
-    return ExitCode::Interrupted;
-}
-
 namespace {
 
 const QString PressAgain = QStringLiteral(" Press Ctrl-C again within 3 s to stop anyway.");

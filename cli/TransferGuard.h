@@ -61,4 +61,3 @@ private:
     EndingPolicy policy;
 };
 
-ExitCode ExitCodeOf(EndRequest request);

@@ -8,7 +8,7 @@
 #include "cli/ProgressDisplay.h"
 #include "cli/TerminalUpdateView.h"
 #include "cli/TransferGuard.h"
-#include "cli/UpdateOutcome.h"
+#include "cli/ExitCodes.h"
 #include "update/UpdateProtocol.h"
 
 #include <QDateTime>
@@ -95,7 +95,7 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     TerminalUpdateView view(output, progress, guard);
     const UpdateResult result = session.RunUpdate(view, options.firmware);
     record.firmwareSha256 = result.firmwareSha256;
-    const ExitCode outcome = OutcomeOf(result);
+    const ExitCode outcome = ExitCodeOf(result);
     switch (outcome) {
     case ExitCode::Ok:
         output.Result(QStringLiteral("Written: %1").arg(options.firmware));

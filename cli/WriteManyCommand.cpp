@@ -1,7 +1,7 @@
 #include "cli/CableOutput.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/PortChoice.h"
+#include "cli/PortSources.h"
 #include "cli/ProgressBoard.h"
 #include "cli/ProgressDisplay.h"
 #include "cli/TransferGuard.h"

@@ -6,7 +6,7 @@
 #include "session/DeviceSession.h"
 #include "session/StopRequests.h"
 #include "session/Versions.h"
-#include "cli/PortChoice.h"
+#include "cli/PortSources.h"
 #include "cli/TransferGuard.h"
 #include "cli/WriteLog.h"
 

@@ -1,6 +1,6 @@
 #include "session/DeviceSession.h"
 
-#include "update/FirmwareChoice.h"
+#include "session/FirmwareOffer.h"
 
 #include <algorithm>
 #include <system_error>
@@ -146,11 +146,11 @@ FirmwareOffer DeviceSession::EscModelOffer(const QString& model) {
 }
 
 std::optional<DeviceSession::Question> DeviceSession::WriteQuestion() const {
-    if (state.deviceMode != DeviceMode::Esc || !FirmwareChoice::ModelsDisagree(state.ReadIdentification())) {
+    if (state.deviceMode != DeviceMode::Esc || !ModelsDisagree(state.ReadIdentification())) {
         return std::nullopt;
     }
-    return Question{QString::fromLatin1(FirmwareChoice::ModelMismatchQuestion),
-                    QString::fromLatin1(FirmwareChoice::ModelMismatchCaption)};
+    return Question{QString::fromLatin1(ModelMismatchQuestion),
+                    QString::fromLatin1(ModelMismatchCaption)};
 }
 
 UpdateResult DeviceSession::RunUpdate(UpdateView& view, const QString& firmware) {

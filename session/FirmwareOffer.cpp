@@ -1,6 +1,5 @@
 #include "session/FirmwareOffer.h"
 
-#include "update/FirmwareChoice.h"
 #include "catalogue/ProductCatalogue.h"
 
 FirmwareOffer OfferFor(DeviceMode mode, const Identification& found, ProductCatalogue& catalogue,
@@ -9,7 +8,7 @@ FirmwareOffer OfferFor(DeviceMode mode, const Identification& found, ProductCata
     if (mode == DeviceMode::ProgramCard) {
         offer.files = catalogue.ListProgramCardFirmware();
     } else if (mode == DeviceMode::Esc) {
-        const QString wanted = chosenModel.isEmpty() ? FirmwareChoice::OfferedEscModel(found) : chosenModel;
+        const QString wanted = chosenModel.isEmpty() ? OfferedEscModel(found) : chosenModel;
         // Only a model of the window's model list can be selected there.
         if (!wanted.isEmpty() && catalogue.ListEscModels().contains(wanted)) {
             offer.model = wanted;

@@ -5,7 +5,7 @@
 #include "tests/support/CatalogueFixture.h"
 #include "tests/support/FakeMachine.h"
 #include "link/PortSource.h"
-#include "app/TroubleHints.h"
+#include "app/TroubleLineLogic.h"
 #include "app/TroubleLine.h"
 
 #include <QAccessible>
@@ -44,7 +44,7 @@ private slots:
         dialog.MenuAction(CommandId::DeviceEsc)->trigger();
         QVERIFY(dialog.Trouble().IsLooking());
         QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 6000);
-        QCOMPARE(hint->text(), QString::fromUtf8(TroubleHints::CableProblem));
+        QCOMPARE(hint->text(), QString::fromUtf8(TroubleLineLogic::CableProblem));
         QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(hint);
         QVERIFY(readable);
         QVERIFY(readable->text(QAccessible::Name).contains(QStringLiteral("Help > Cable diagnosis")));
@@ -83,7 +83,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* hint = dialog.findChild<QLabel*>("hintLabel");
-        dialog.ShowHint(QString::fromUtf8(TroubleHints::HalfWrittenEsc));
+        dialog.ShowHint(QString::fromUtf8(TroubleLineLogic::HalfWrittenEsc));
         QVERIFY(hint->isVisible());
         QVERIFY(QAccessible::queryAccessibleInterface(hint)
                     ->text(QAccessible::Name)

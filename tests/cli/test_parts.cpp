@@ -6,7 +6,7 @@
 #include "cli/ProgressDisplay.h"
 #include "cli/TransferGuard.h"
 #include "update/UpdateMessages.h"
-#include "cli/UpdateOutcome.h"
+#include "cli/ExitCodes.h"
 
 #include <QTest>
 
@@ -233,7 +233,7 @@ private slots:
     void outcomeOfAnUpdate() {
         QFETCH(UpdateOutcome, outcome);
         QFETCH(ExitCode, code);
-        QCOMPARE(OutcomeOf(UpdateResult{outcome, std::nullopt}), code);
+        QCOMPARE(ExitCodeOf(UpdateResult{outcome, std::nullopt}), code);
     }
 
     // ---- Progress ----

@@ -1,11 +1,11 @@
-#include "app/TroubleHints.h"
+#include "app/TroubleLineLogic.h"
 
-void TroubleHints::UpdateFailedAfterFlash(DeviceMode mode) {
+void TroubleLineLogic::UpdateFailedAfterFlash(DeviceMode mode) {
     halfWritten = mode;
     Show();
 }
 
-void TroubleHints::DeviceFound(DeviceMode mode) {
+void TroubleLineLogic::DeviceFound(DeviceMode mode) {
     if (mode == halfWritten) {
         halfWritten = DeviceMode::None;
     }
@@ -14,7 +14,7 @@ void TroubleHints::DeviceFound(DeviceMode mode) {
     Show();
 }
 
-void TroubleHints::CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now,
+void TroubleLineLogic::CableLooked(bool seenButNotOpen, std::chrono::steady_clock::time_point now,
                                const QString& refusal) {
     cableRefusal = seenButNotOpen ? refusal : QString();
     if (!seenButNotOpen) {
@@ -29,7 +29,7 @@ void TroubleHints::CableLooked(bool seenButNotOpen, std::chrono::steady_clock::t
     Show();
 }
 
-void TroubleHints::Show() {
+void TroubleLineLogic::Show() {
     QString text;
     if (halfWritten == DeviceMode::Esc) {
         text = QString::fromUtf8(HalfWrittenEsc);

@@ -7,7 +7,7 @@
 #include "link/PortSource.h"
 #include "tests/support/RecordingView.h"
 #include "tools/devicesim/SimulatedDevice.h"
-#include "app/TroubleHints.h"
+#include "app/TroubleLineLogic.h"
 #include "app/UiBridge.h"
 
 #include <QDir>
@@ -24,8 +24,8 @@ using devicesim::SimulatedDevice;
 
 namespace {
 
-const QString HalfWrittenEsc = QString::fromUtf8(TroubleHints::HalfWrittenEsc);
-const QString CableProblem = QString::fromUtf8(TroubleHints::CableProblem);
+const QString HalfWrittenEsc = QString::fromUtf8(TroubleLineLogic::HalfWrittenEsc);
+const QString CableProblem = QString::fromUtf8(TroubleLineLogic::CableProblem);
 
 // The simulated ESC (hardware 49 10 2 1, software 1.2.0.5) is "Zeta 120"
 // running "Zeta_20", written by colon records.
@@ -84,7 +84,7 @@ struct Rig {
 
 } // namespace
 
-class TestTroubleHints : public QObject {
+class TestTroubleLineLogic : public QObject {
     Q_OBJECT
 
 private slots:
@@ -148,7 +148,7 @@ private slots:
         QFETCH(std::chrono::milliseconds, seenFor);
         QFETCH(bool, hinted);
         RecordingView view;
-        TroubleHints hints(view);
+        TroubleLineLogic hints(view);
         const auto start = std::chrono::steady_clock::now();
         hints.CableLooked(true, start);
         hints.CableLooked(true, start + seenFor);
@@ -164,7 +164,7 @@ private slots:
     // the device is found.
     void halfWrittenGoesBeforeTheCable() {
         RecordingView view;
-        TroubleHints hints(view);
+        TroubleLineLogic hints(view);
         const auto start = std::chrono::steady_clock::now();
         hints.CableLooked(true, start);
         hints.CableLooked(true, start + 4s);
@@ -190,12 +190,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.logic->State().LastLinkError().kind, LinkErrorKind::InUse, 5000);
         const auto start = std::chrono::steady_clock::now();
         rig.logic->CableLooked(false, start);
-        rig.logic->CableLooked(false, start + TroubleHints::CableProblemDelay);
+        rig.logic->CableLooked(false, start + TroubleLineLogic::CableProblemDelay);
         const QString hint = rig.view.Hint();
         ::close(holder);
         QVERIFY2(hint.startsWith(rig.logic->State().LastFailedPort() + " is in use by another program. "),
                  qPrintable(hint));
-        QVERIFY(hint.endsWith(QString::fromUtf8(TroubleHints::DiagnosisPointer)));
+        QVERIFY(hint.endsWith(QString::fromUtf8(TroubleLineLogic::DiagnosisPointer)));
         QVERIFY(!rig.logic->State().LastFailedPort().isEmpty());
         // Released, the port opens and the hint goes once the ESC answers.
         QTRY_COMPARE_WITH_TIMEOUT(rig.view.Text(ControlId::StatusLabel),
@@ -241,15 +241,15 @@ private slots:
             QStringLiteral("Windows has no driver for the cable: install the driver of its USB-to-UART bridge");
         const auto start = std::chrono::steady_clock::now();
         logic.CableLooked(true, start, problem);
-        logic.CableLooked(true, start + TroubleHints::CableProblemDelay - 1ms, problem);
+        logic.CableLooked(true, start + TroubleLineLogic::CableProblemDelay - 1ms, problem);
         QCOMPARE(view.Hint(), QString());
-        logic.CableLooked(true, start + TroubleHints::CableProblemDelay, problem);
-        QCOMPARE(view.Hint(), problem + QStringLiteral(". ") + QString::fromUtf8(TroubleHints::DiagnosisPointer));
+        logic.CableLooked(true, start + TroubleLineLogic::CableProblemDelay, problem);
+        QCOMPARE(view.Hint(), problem + QStringLiteral(". ") + QString::fromUtf8(TroubleLineLogic::DiagnosisPointer));
         // The cable unplugged: its reason goes with it.
         logic.CableLooked(false, start + 5s, problem);
         QCOMPARE(view.Hint(), QString());
     }
 };
 
-QTEST_GUILESS_MAIN(TestTroubleHints)
-#include "test_trouble_hints.moc"
+QTEST_GUILESS_MAIN(TestTroubleLineLogic)
+#include "test_trouble_line_logic.moc"

@@ -29,5 +29,5 @@ private:
 
 // Where the cable is looked for: the given port, or the system's serial
 // devices as the window finds them. One file per system
-// (PortChoiceLinux.cpp, PortChoiceWindows.cpp).
+// (PortSourcesLinux.cpp, PortSourcesWindows.cpp).
 std::unique_ptr<PortSource> MakePortSource(const QString& givenPort);

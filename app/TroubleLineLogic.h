@@ -13,7 +13,7 @@
 // USB device is there while its port has not opened for CableProblemDelay.
 // The half-written device goes first: its way back is the more urgent.
 // Window thread only.
-class TroubleHints {
+class TroubleLineLogic {
 public:
     static constexpr std::chrono::milliseconds CableProblemDelay{3000};
 
@@ -27,7 +27,7 @@ public:
     // After the port's own reason ("COM3 is in use by another program").
     static constexpr const char* DiagnosisPointer = "Help > Cable diagnosis\u2026 tells why and the fix.";
 
-    explicit TroubleHints(DialogView& view) : view(view) {}
+    explicit TroubleLineLogic(DialogView& view) : view(view) {}
 
     // A write failed after the device's flash was touched.
     void UpdateFailedAfterFlash(DeviceMode mode);

@@ -1,4 +1,4 @@
-#include "cli/PortChoice.h"
+#include "cli/PortSources.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "cli/PortChoice.h"
+#include "cli/PortSources.h"
 
 std::unique_ptr<PortSource> MakePortSource(const QString& givenPort) {
     if (!givenPort.isEmpty()) {

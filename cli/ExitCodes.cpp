@@ -1,6 +1,6 @@
-#include "cli/UpdateOutcome.h"
+#include "cli/ExitCodes.h"
 
-ExitCode OutcomeOf(const UpdateResult& result) {
+ExitCode ExitCodeOf(const UpdateResult& result) {
     switch (result.outcome) {
     case UpdateOutcome::Completed:
         return ExitCode::Ok;
@@ -14,4 +14,17 @@ ExitCode OutcomeOf(const UpdateResult& result) {
         break;
     }
     return ExitCode::Failure;
+}
+
+ExitCode ExitCodeOf(EndRequest request) {
+    switch (request) {
+    case EndRequest::Terminate:
+        return ExitCode::Terminated;
+    case EndRequest::HangUp:
+        return ExitCode::HungUp;
+    case EndRequest::Interrupt:
+    case EndRequest::Close:
+        break;
+    }
+    return ExitCode::Interrupted;
 }
