@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using devicesim::Reply;
@@ -13,19 +14,44 @@ class TestIdentification : public QObject {
     Q_OBJECT
 
 private slots:
-    // The reply carries no check of its own: an identity counts once two
-    // replies agree, so a device that answers in full is asked twice.
-    void escIsIdentifiedWhenTwoRepliesAgree() {
-        LinkRig rig;
+    // A device that answers in full, as a table: the reply carries no check
+    // of its own, so an identity counts once two replies agree and every
+    // device is asked twice. An ESC the catalogue does not know still counts
+    // as identified; the Program Card's versions overlap in reply bytes 2
+    // and 3, and its identification leaves the ESC's update type alone.
+    void fullReplyIdentifies_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("reply"); // empty: the simulator's own
+        QTest::addColumn<QStringList>("expected"); // hardware, firmware model, name, file, update type
+        const int esc = int(SimulatedDevice::Kind::Esc);
+        const int card = int(SimulatedDevice::Kind::ProgramCard);
+        QTest::newRow("ESC the catalogue knows")
+            << esc << QByteArray()
+            << QStringList{"Sim ESC One", "Sim ESC One", "Sim ESC FW 1.2.0.5", "SimEsc_1205", "2"};
+        QTest::newRow("ESC the catalogue does not know")
+            << esc << QByteArray(8, '\x09') << QStringList{"", "", "Unknown Version", "", ""};
+        QTest::newRow("Program Card")
+            << card << QByteArray() << QStringList{"Sim Card", "Sim Card", "Sim Card FW 1.2.3", "SimCard_123", "2"};
+    }
+    void fullReplyIdentifies() {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, expected);
+        LinkRig rig{SimulatedDevice::Kind(kind)};
         QVERIFY(rig.StartIn(ConnectionState::Link));
+        if (!reply.isEmpty()) {
+            SimulatedDevice::Identification bytes{};
+            std::copy(reply.begin(), reply.end(), bytes.begin());
+            rig.device.SetIdentification(bytes);
+        }
+        // An update type known from before: only an ESC's reply replaces it.
+        rig.state.WriteIdentification({{}, {}, {}, {}, QStringLiteral("2")});
         QVERIFY(IdentifyDevice(rig.state, rig.catalogue));
         QCOMPARE(rig.device.CommandCount(0xD7), 2);
         const Identification found = rig.state.ReadIdentification();
-        QCOMPARE(found.hardwareModel, QStringLiteral("Sim ESC One"));
-        QCOMPARE(found.firmwareModel, QStringLiteral("Sim ESC One"));
-        QCOMPARE(found.firmwareName, QStringLiteral("Sim ESC FW 1.2.0.5"));
-        QCOMPARE(found.firmwareFileName, QStringLiteral("SimEsc_1205"));
-        QCOMPARE(found.updateType, QStringLiteral("2"));
+        const QStringList got{found.hardwareModel, found.firmwareModel, found.firmwareName, found.firmwareFileName,
+                              found.updateType};
+        QCOMPARE(got, expected);
     }
 
     // A seven-byte answer fails the first query of eight; the next two read
@@ -136,34 +162,6 @@ private slots:
         QCOMPARE(rig.device.CommandCount(0xD7), 3);
         QCOMPARE(found.hardwareModel, esc ? QStringLiteral("Sim ESC One") : QStringLiteral("Sim Card"));
         QCOMPARE(found.firmwareName, esc ? QStringLiteral("Sim ESC FW 1.2.0.5") : QStringLiteral("Sim Card FW 1.2.3"));
-    }
-
-    void unknownEscStillCountsAsIdentified() {
-        LinkRig rig;
-        QVERIFY(rig.StartIn(ConnectionState::Link));
-        rig.device.SetIdentification({9, 9, 9, 9, 9, 9, 9, 9});
-        QVERIFY(IdentifyDevice(rig.state, rig.catalogue));
-        const Identification found = rig.state.ReadIdentification();
-        QVERIFY(found.hardwareModel.isEmpty());
-        QVERIFY(found.firmwareModel.isEmpty());
-        QVERIFY(found.firmwareFileName.isEmpty());
-        QVERIFY(found.updateType.isEmpty());
-        QCOMPARE(found.firmwareName, QStringLiteral("Unknown Version"));
-    }
-
-    // The Program Card's versions overlap in reply bytes 2 and 3; its
-    // identification leaves the ESC's update type alone.
-    void programCardReadsOverlappingVersions() {
-        LinkRig rig(SimulatedDevice::Kind::ProgramCard);
-        QVERIFY(rig.StartIn(ConnectionState::Link));
-        rig.state.WriteIdentification({{}, {}, {}, {}, QStringLiteral("2")});
-        QVERIFY(IdentifyDevice(rig.state, rig.catalogue));
-        const Identification found = rig.state.ReadIdentification();
-        QCOMPARE(found.hardwareModel, QStringLiteral("Sim Card"));
-        QCOMPARE(found.firmwareModel, QStringLiteral("Sim Card"));
-        QCOMPARE(found.firmwareName, QStringLiteral("Sim Card FW 1.2.3"));
-        QCOMPARE(found.firmwareFileName, QStringLiteral("SimCard_123"));
-        QCOMPARE(found.updateType, QStringLiteral("2"));
     }
 
     void noDeviceModeMakesNoLookup() {

@@ -16,9 +16,13 @@
 // selects, clearing the selection or the items empties the field. Every call
 // that changes something is logged in order, and calls that arrive on another
 // thread than the one that made the view are counted: the window may only be
-// used on its own thread.
+// used on its own thread. A long run (the soak run) keeps no log of calls:
+// it would grow with every progress text.
 class RecordingView : public DialogView {
 public:
+    enum class CallLog { Kept, NotKept };
+    explicit RecordingView(CallLog callLog = CallLog::Kept) : keepCalls(callLog == CallLog::Kept) {}
+
     struct List {
         QStringList items;
         int selected = -1;
@@ -172,6 +176,17 @@ public:
         std::lock_guard lock(mutex);
         answers.push_back(answer);
     }
+    // Selects the entry with this text, as a user's click would; false when
+    // the list does not hold it.
+    bool Pick(ControlId listId, const QString& text) {
+        int index = -1;
+        {
+            std::lock_guard lock(mutex);
+            index = static_cast<int>(lists[listId].items.indexOf(text));
+        }
+        SetCurrentSelection(listId, index);
+        return index >= 0;
+    }
     void SetItems(ControlId listId, const QStringList& items, int selected = -1) {
         std::lock_guard lock(mutex);
         lists[listId] = List{items, selected, selected >= 0 ? items[selected] : QString()};
@@ -191,6 +206,9 @@ public:
 private:
     void Log(const QString& call) {
         NoteThread();
+        if (!keepCalls) {
+            return;
+        }
         std::lock_guard lock(mutex);
         calls.append(call);
     }
@@ -200,6 +218,7 @@ private:
         }
     }
 
+    const bool keepCalls;
     const std::thread::id windowThread = std::this_thread::get_id();
     std::atomic<int> callsFromOtherThreads{0};
     std::mutex mutex;

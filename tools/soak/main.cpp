@@ -19,6 +19,7 @@
 #include "tools/devicesim/SimFirmware.h"
 #include "tools/devicesim/SimulatedDevice.h"
 #include "app/UiBridge.h"
+#include "tests/support/RecordingView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,57 +155,6 @@ private:
     std::thread thread;
 };
 
-// A window that keeps only what it shows now, so that its memory stays flat
-// however long the soak runs.
-class HeadlessView : public DialogView {
-public:
-    struct List {
-        QStringList items;
-        int selected = -1;
-    };
-    void SetWindowTitle(const QString&) override {}
-    void CreateFonts() override {}
-    void ApplyWindowSizeAndBackground() override {}
-    void ApplyControlLayout() override {}
-    void ApplyButtonSkins() override {}
-    void SetControlText(ControlId controlId, const QString& text) override {
-        texts[controlId] = text;
-    }
-    void ShowPicture(ControlId, PictureId) override {}
-    void SetLabelColour(ControlId, TextColour) override {}
-    void ResetContent(ControlId listId) override { lists[listId] = {}; }
-    void AddString(ControlId listId, const QString& text) override { lists[listId].items.append(text); }
-    int ItemCount(ControlId listId) override { return static_cast<int>(lists[listId].items.size()); }
-    QString ItemText(ControlId listId, int index) override { return lists[listId].items.value(index); }
-    int SelectedIndex(ControlId listId) override { return lists[listId].selected; }
-    void SetCurrentSelection(ControlId listId, int index) override {
-        lists[listId].selected = index >= 0 && index < lists[listId].items.size() ? index : -1;
-    }
-    bool IsMenuChecked(CommandId commandId) override { return checks[commandId]; }
-    void SetMenuChecked(CommandId commandId, bool checked) override { checks[commandId] = checked; }
-    void SetMenuEnabled(CommandId, bool) override {}
-    MessageAnswer MessageBox(const QString& text, const QString&, MessageIcon, MessageButtons) override {
-        ++boxCount;
-        lastBox = text;
-        return MessageAnswer::Ok;
-    }
-    void ShowAboutBox() override {}
-    void EndDialog() override {}
-
-    // Picks the entry with this text; false when the list does not have it.
-    bool Pick(ControlId listId, const QString& text) {
-        const int index = static_cast<int>(lists[listId].items.indexOf(text));
-        SetCurrentSelection(listId, index);
-        return index >= 0;
-    }
-
-    std::map<ControlId, QString> texts;
-    std::map<ControlId, List> lists;
-    std::map<CommandId, bool> checks;
-    int boxCount = 0;
-    QString lastBox;
-};
-
 // The devices the catalogue knows, with what an update writes into them.
 struct Product {
     const char* name;
@@ -285,7 +235,7 @@ struct Station {
                state.ReadIdentification().firmwareName == QString::fromLatin1(product.firmwareName);
     }
 
-    HeadlessView view;
+    RecordingView view{RecordingView::CallLog::NotKept};
     UiBridge bridge;
     FixedPortSource ports;
     MainDialogLogic logic;
@@ -634,7 +584,7 @@ int main(int argc, char** argv) {
             faulty ? ++updates.faulted : ++updates.clean;
 
             watchdog.Arm(name + ": transfer", 60s);
-            const int boxesBefore = station.view.boxCount;
+            const std::size_t boxesBefore = station.view.Boxes().size();
             station.logic.OnCommand(product.mode == DeviceMode::ProgramCard ? ControlId::ProgramCardSaveButton
                                                                               : ControlId::EscFirmwareSaveButton);
             const bool ended = Await([&] { return !station.logic.UpdateRunning(); }, 50s);
@@ -651,7 +601,7 @@ int main(int argc, char** argv) {
             // abandoned ends with one.
             const std::optional<UpdateResult> result = station.logic.Session().LastUpdateResult();
             const bool reportedSuccess = result && result->Completed();
-            if (!result || reportedSuccess == (station.view.boxCount > boxesBefore)) {
+            if (!result || reportedSuccess == (station.view.Boxes().size() > boxesBefore)) {
                 record("an update's outcome and its box disagree (a completed one with a box, or a failure without)");
             }
             const bool written = device.Flash() == firmware.flash &&
@@ -667,7 +617,9 @@ int main(int argc, char** argv) {
                 if (reportedSuccess && written) {
                     ++updates.cleanSucceeded;
                 } else {
-                    record("an update without a fault failed: " + station.view.lastBox.toStdString());
+                    const std::vector<RecordingView::Box> boxes = station.view.Boxes();
+                    record("an update without a fault failed: " +
+                           (boxes.empty() ? std::string() : boxes.back().text.toStdString()));
                 }
             } else if (reportedSuccess) {
                 ++updates.faultedSucceeded;
