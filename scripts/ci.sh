@@ -104,13 +104,15 @@ step "Test under ThreadSanitizer" 25 \
   setarch "$(uname -m)" -R ctest --test-dir "$top/build-tsan" --output-on-failure --parallel "$jobs"
 
 # -- The whole program for Windows ------------------------------------------------
-# The Windows build now has the machine to itself; it must end within its
-# limit (counted from its start) and succeed, or the run fails.
-echo "== Step: wait for the Windows build (limit 60 min from its start)"
+# The Windows build now has the machine to itself; it must end and succeed
+# while the whole run can still end within 85 minutes (the last step takes
+# about 4 with the build done), or the run fails.
+build_deadline_min=80
+echo "== Step: wait for the Windows build (until $build_deadline_min min into the run)"
 waited_from=$SECONDS
 until [ -s "$windows_build_status" ]; do
-  if [ $((SECONDS - windows_build_started)) -ge $((60 * 60)) ] || ! kill -0 "$windows_build_pid" 2>/dev/null; then
-    echo "FAILED: the Windows build did not end within 60 min, or it was ended" \
+  if [ "$SECONDS" -ge $((build_deadline_min * 60)) ] || ! kill -0 "$windows_build_pid" 2>/dev/null; then
+    echo "FAILED: the Windows build did not end by $build_deadline_min min into the run, or it was ended" \
       "(log: $windows_build_log)" >&2
     tail -n 20 "$windows_build_log" >&2
     exit 1
@@ -129,7 +131,7 @@ if [ "$status" -ne 0 ]; then
 fi
 cat "$windows_build_log"
 
-step "Windows program, installer and archive under Wine" 30 bash "$top/scripts/test-windows-app.sh" "$top/build"
+step "Windows program, installer and archive under Wine" 8 bash "$top/scripts/test-windows-app.sh" "$top/build"
 
 echo "== Step times"
 printf '%s\n' "${timings[@]}"
