@@ -43,15 +43,8 @@ QList<Fact> DeviceFacts(const UsbCableDevice& device) {
 }
 
 Finding Missing(const SystemRoots& roots) {
-    Finding finding;
-    finding.kind = Finding::Kind::Problem;
-    finding.topic = QStringLiteral("cable");
-    finding.cause =
-        QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
-                       "connected.");
-    finding.fix =
-        QStringLiteral("Plug the cable in, or try another USB socket or lead. \"lsusb\" lists it once the "
-                       "computer sees it.");
+    Finding finding = CableMissingFinding(QStringLiteral(
+        "Plug the cable in, or try another USB socket or lead. \"lsusb\" lists it once the computer sees it."));
     std::vector<SSerInfo> ports;
     SysfsPortSource(roots.sys, roots.dev).EnumeratePorts(ports);
     for (const SSerInfo& port : ports) {

@@ -29,3 +29,15 @@ enum class CableVerdict {
     Missing,      // no USB device with the cable's identifiers
     PortUnusable, // the cable is there, its port cannot be used
 };
+
+// No USB device with the cable's identifiers is connected, on any system;
+// fix says where the system lists the cable once it sees it.
+inline Finding CableMissingFinding(const QString& fix) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("cable");
+    finding.cause = QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
+                                   "connected.");
+    finding.fix = fix;
+    return finding;
+}

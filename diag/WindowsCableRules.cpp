@@ -215,16 +215,10 @@ std::optional<Finding> RenamedFrom(const CableNode& present,
 }
 
 Finding Missing(const std::vector<const CableNode*>& remembered, const QStringList& comPorts) {
-    Finding finding;
-    finding.kind = Finding::Kind::Problem;
-    finding.topic = QStringLiteral("cable");
-    finding.cause =
-        QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
-                       "connected.");
-    finding.fix =
+    Finding finding = CableMissingFinding(
         QStringLiteral("Plug the cable in, or try another USB socket or lead. Device Manager lists it "
                        "once Windows sees it (under Ports (COM & LPT), or under Other devices while it has "
-                       "no driver).");
+                       "no driver)."));
     QStringList before;
     for (const CableNode* node : remembered) {
         if (!node->portName.empty() && !before.contains(Text(node->portName))) {

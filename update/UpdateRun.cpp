@@ -1,7 +1,6 @@
 #include "update/UpdateRun.h"
 
 #include "device/ConnectionMonitor.h"
-#include "update/FirmwareFormats.h"
 
 #include <thread>
 
