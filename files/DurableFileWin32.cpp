@@ -21,7 +21,7 @@ bool DurableFile::WriteNew(const QString& path, const QByteArray& bytes) {
     bool written = true;
     qsizetype done = 0;
     while (written && done < bytes.size()) {
-        const qsizetype chunk = (std::min)<qsizetype>(bytes.size() - done, 1 << 20);
+        const qsizetype chunk = (std::min)(bytes.size() - done, qsizetype{1 << 20});
         DWORD wrote = 0;
         written =
             WriteFile(file, bytes.constData() + done, static_cast<DWORD>(chunk), &wrote, nullptr) != 0 &&
