@@ -2,6 +2,7 @@
 
 #include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
 #include "app/StopRequestWatch.h"
+#include "session/CatalogueInUse.h"
 
 #include <QDir>
 
@@ -17,8 +18,25 @@ QString CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory() {
     return directory.isEmpty() ? QString() : QDir::toNativeSeparators(directory + QLatin1Char('/'));
 }
 
+QString CZelvonarRirovaTARVOUSBLinkApp::GivenCatalogue(const QStringList& arguments) {
+    const QString option = QStringLiteral("--catalogue");
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == option && at + 1 < arguments.size()) {
+            return arguments[at + 1];
+        }
+        if (arguments[at].startsWith(option + u'=')) {
+            return arguments[at].mid(option.size() + 1);
+        }
+    }
+    return {};
+}
+
 int CZelvonarRirovaTARVOUSBLinkApp::InitInstance(PortSource& ports, StopRequests& stopRequests) {
-    CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, ExeDirectory());
+    const CatalogueChoice catalogue = ChooseCatalogueInUse(GivenCatalogue(arguments()), ExeDirectory());
+    CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, catalogue.folder);
+    // A catalogue of the user's that was passed over is said on the status
+    // line, never silently.
+    dialog.Logic().SetCatalogueNotice(catalogue.Notice());
     const StopRequestWatch endRequests(stopRequests, dialog);
     if (dialog.OnInitDialog()) {
         dialog.exec();

@@ -20,4 +20,7 @@ public:
     // The folder of the running executable, with a trailing separator. The
     // whole path is used, however deep the folder.
     static QString ExeDirectory();
+    // The folder named with --catalogue DIR (or --catalogue=DIR) among the
+    // program's arguments; empty when none is.
+    static QString GivenCatalogue(const QStringList& arguments);
 };

@@ -56,7 +56,9 @@ void MainDialogLogic::BuildUserInterface() {
     view.SetControlText(ControlId::ProgramCardFirmwareCombo, SelectProgramCardFirmwarePrompt);
     view.SetControlText(ControlId::EscModelCombo, SelectEscModelPrompt);
     view.SetControlText(ControlId::EscFirmwareCombo, SelectEscFirmwarePrompt);
-    view.SetControlText(ControlId::StatusLabel, SelectDevicePrompt);
+    view.SetControlText(ControlId::StatusLabel, catalogueNotice.isEmpty()
+                                                    ? QString(SelectDevicePrompt)
+                                                    : catalogueNotice + u'\n' + SelectDevicePrompt);
     view.ApplyButtonSkins();
     ShowRowLabelColours();
     for (const QString& file : session.ProgramCardFirmware()) {

@@ -32,6 +32,9 @@ public:
     // Starts opening the catalogue on a thread of its own, for InitDialog to
     // take; the window calls it before it builds its controls.
     void BeginOpeningCatalogue() { session.BeginOpeningCatalogue(); }
+    // Said on the status line above the first prompt: why the user's
+    // installed catalogue is not the one in use. Before InitDialog.
+    void SetCatalogueNotice(QString notice) { catalogueNotice = std::move(notice); }
     // The window's start-up from the catalogue on. False when the catalogue
     // is missing or cannot be opened: the box has been shown, nothing else has
     // been set up, no thread runs, and the dialog is to end.
@@ -123,6 +126,7 @@ private:
     DialogView& view;
     UiBridge& bridge;
     DeviceSession session;
+    QString catalogueNotice;
     std::atomic<int> escModelChosen{0};
     // Set by the running update once the device's flash is about to change.
     std::atomic<int> flashTouched{0};

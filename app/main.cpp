@@ -1,5 +1,6 @@
 #include "app/CZelvonarRirovaTARVOUSBLinkApp.h"
 #include "link/PortSource.h"
+#include "session/CatalogueInUse.h"
 #include "session/StopRequests.h"
 #include "session/Versions.h"
 
@@ -25,8 +26,13 @@ bool VersionAsked(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (VersionAsked(argc, argv)) {
         const QCoreApplication core(argc, argv);
-        const QString lines =
-            VersionLines(QStringLiteral("zuda-link"), CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory()).join(u'\n');
+        const CatalogueChoice catalogue = ChooseCatalogueInUse(
+            CZelvonarRirovaTARVOUSBLinkApp::GivenCatalogue(QCoreApplication::arguments()),
+            CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory());
+        if (const QString notice = catalogue.Notice(); !notice.isEmpty()) {
+            std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
+        }
+        const QString lines = VersionLines(QStringLiteral("zuda-link"), catalogue).join(u'\n');
         std::printf("%s\n", lines.toLocal8Bit().constData());
         return 0;
     }

@@ -4,10 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <array>
 #include <cstring>
 #include <sqlcipher/sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -57,6 +57,17 @@ constexpr const char* enabledFilesQuery =
     "SELECT FileName FROM FirmwareList WHERE DeviceModel=? AND EnableFlag=1";
 constexpr const char* allFilesQuery = "SELECT FileName FROM FirmwareList WHERE DeviceModel=?";
 constexpr const char* versionQuery = "SELECT * FROM DBVerInfo";
+constexpr const char* everyFileQuery = "SELECT FileName FROM FirmwareList";
+// Every table and column the queries above read: a statement naming one that
+// is not there fails to prepare.
+constexpr std::array<std::pair<const char*, const char*>, 3> tablesRead{{
+    {"DeviceList", "SELECT DeviceModel,DeviceType,EnableFlag,UpdateType,HWVER_BYTE0,HWVER_BYTE1,HWVER_BYTE2,"
+                   "HWVER_BYTE3 FROM DeviceList LIMIT 0"},
+    {"FirmwareList",
+     "SELECT FirmwareName,FileName,DeviceModel,EnableFlag,SWVER_BYTE0,SWVER_BYTE1,SWVER_BYTE2,"
+     "SWVER_BYTE3 FROM FirmwareList LIMIT 0"},
+    {"DBVerInfo", "SELECT * FROM DBVerInfo LIMIT 0"},
+}};
 // The catalogue is read in a few lookups a minute; a page cache of 256 KiB
 // (the library's default is 2 MiB) holds a whole usual catalogue and bounds
 // the memory a large one takes.
@@ -104,6 +115,8 @@ public:
         }
         return *this;
     }
+
+    bool Prepared() const { return handle != nullptr; }
 
     // Only a ready row counts; done and every error end the rows alike.
     bool Step() { return handle != nullptr && sqlite3_step(handle) == SQLITE_ROW; }
@@ -340,6 +353,30 @@ void ProductCatalogue::CloseLocked() {
         sqlite3_close(catalogueDb);
         catalogueDb = nullptr;
     }
+}
+
+QString ProductCatalogue::WhyUnreadable() {
+    std::lock_guard lock(catalogueLock);
+    if (catalogueDb == nullptr) {
+        return QStringLiteral("it is not open");
+    }
+    // A wrong key, like a file that is no database, shows first when a page
+    // is read: the schema is the first.
+    if (!Statement(catalogueDb, "SELECT count(*) FROM sqlite_master").Step()) {
+        return QStringLiteral("the program's key does not open it (or it is no catalogue database)");
+    }
+    for (const auto& [table, query] : tablesRead) {
+        if (!Statement(catalogueDb, query).Prepared()) {
+            return QStringLiteral("it has no table %1 with the columns the program reads")
+                .arg(QLatin1String(table));
+        }
+    }
+    return {};
+}
+
+QStringList ProductCatalogue::ListEveryFileName() {
+    std::lock_guard lock(catalogueLock);
+    return Statement(catalogueDb, everyFileQuery).FirstColumnOfEveryRow();
 }
 
 QString ProductCatalogue::LibraryVersion() {

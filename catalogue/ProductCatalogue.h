@@ -63,6 +63,15 @@ public:
     // Uses hardwareModel, or firmwareModel when that is empty.
     QString FindUpdateType(const QString& hardwareModel, const QString& firmwareModel);
     void CloseCatalogue();
+
+    // Whether the open catalogue reads as the program reads it: the key opens
+    // it and every table and column the queries above name is there. Empty
+    // when so, else why not in plain words. Unlike the queries, this says so.
+    QString WhyUnreadable();
+    // The FileName of every FirmwareList row, enabled or not, for the checks
+    // of a catalogue being installed.
+    QStringList ListEveryFileName();
+
     CatalogueKeying LastKeying() const {
         std::lock_guard lock(catalogueLock);
         return lastKeying;

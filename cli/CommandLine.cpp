@@ -40,6 +40,8 @@ Commands:
   write      write a firmware file from the catalogue into the device
   doctor     say why the cable or the installation cannot be used, and the fix
   check      check one firmware file as an update would, without a cable
+  catalogue  install a catalogue for this user, go back to the one before it,
+             or show the one in use
 
 zuda-link-cli <command> --help shows a command's options.
 zuda-link-cli --version [--catalogue DIR] shows the versions of the program,
@@ -69,6 +71,7 @@ polls the device on each and uses the one where it answers.
   --fix-mode         poll the ESC as Device > Fix Mode does
   --port PATH        use this serial port as the link cable
   --catalogue DIR    the folder of ProductData.db and Firmware/ (default: the
+                     one installed with "catalogue install", else the
                      program's own folder)
   --json             print one JSON object instead of text
 
@@ -99,8 +102,10 @@ and prints the firmware it now runs.
   --count N          with --repeat: stop after N devices in all
   --log FILE         append one JSON line per device as soon as it is done:
                      time, port, usbSerial, device, model, before, written,
-                     after, seconds, outcome, exit
-  --catalogue DIR    the folder of ProductData.db and Firmware/
+                     after, seconds, outcome, exit, program, catalogue,
+                     sha256
+  --catalogue DIR    the folder of ProductData.db and Firmware/ (default: as
+                     for identify)
   --yes              answer the model mismatch question with yes; without it
                      the question is refused when standard input is no terminal
                      (and always when several devices are written)
@@ -128,11 +133,44 @@ are listed as unused.
 
   --device esc|card  also poll this device behind the cable
   --catalogue DIR    the folder of ProductData.db and Firmware/ (default: the
+                     one installed with "catalogue install", else the
                      program's own folder)
   --json             print the findings as one JSON object
 
 Exits with 3 when the cable is missing or its port cannot be used, 4 when the
 device does not answer, 1 when the installation is broken, else 0.
+
+)";
+
+const char* const CatalogueHelp = R"(Usage: zuda-link-cli catalogue install PATH [--json]
+       zuda-link-cli catalogue restore
+       zuda-link-cli catalogue show [--catalogue DIR] [--json]
+
+install  installs a catalogue for this user: PATH is a folder holding
+         ProductData.db and Firmware/, or a .zip of one. The whole catalogue
+         is checked first: the database opens with the program's key and has
+         the tables the program reads; no file name in it leaves its folder
+         ("..", separators, absolute names, links are refused with the name);
+         every firmware file the window can offer is there and passes the
+         checks an update makes (as "check" does). Only then is it copied
+         into the user's data folder, whole or not at all, and used by the
+         window and this program from their next start. The catalogue in use
+         before it is kept for "restore".
+restore  goes back to the catalogue in use before the last install (the one
+         beside the program when there was none); the one left is kept, so a
+         second restore comes back to it.
+show     prints which catalogue is in use, where it is and its version.
+
+The catalogue in use: the folder named with --catalogue DIR; else the one
+installed here when it opens; else the one beside the program. An installed
+catalogue that does not open is reported and the one beside the program used.
+
+  --catalogue DIR  (show) the folder to show in place of the one in use
+  --json           print one JSON object instead of text
+
+Exits with 0 when done, 5 when the catalogue to install is refused (each
+reason on standard error), 1 when it cannot be written or there is nothing to
+restore.
 
 )";
 
@@ -174,8 +212,11 @@ const std::map<CliCommand, std::map<QString, bool>> AcceptedOptions{
       {QStringLiteral("--count"), true},
       {QStringLiteral("--log"), true}}},
     {CliCommand::Doctor,
-     {{QStringLiteral("--device"), true}, {QStringLiteral("--catalogue"), true}, {QStringLiteral("--json"), false}}},
+     {{QStringLiteral("--device"), true},
+      {QStringLiteral("--catalogue"), true},
+      {QStringLiteral("--json"), false}}},
     {CliCommand::Check, {{QStringLiteral("--protocol"), true}, {QStringLiteral("--json"), false}}},
+    {CliCommand::Catalogue, {{QStringLiteral("--catalogue"), true}, {QStringLiteral("--json"), false}}},
 };
 
 std::optional<CliCommand> CommandNamed(const QString& name) {
@@ -193,6 +234,9 @@ std::optional<CliCommand> CommandNamed(const QString& name) {
     }
     if (name == QStringLiteral("check")) {
         return CliCommand::Check;
+    }
+    if (name == QStringLiteral("catalogue")) {
+        return CliCommand::Catalogue;
     }
     return std::nullopt;
 }
@@ -261,6 +305,18 @@ QString CheckTogether(const CliOptions& options) {
     if (options.command == CliCommand::Ports || options.command == CliCommand::Doctor) {
         return {};
     }
+    if (options.command == CliCommand::Catalogue) {
+        if (options.catalogueAction == CatalogueAction::Install && options.source.isEmpty()) {
+            return QStringLiteral("catalogue install needs the PATH of a folder or a .zip");
+        }
+        if (options.catalogueAction != CatalogueAction::Show && !options.catalogueDir.isEmpty()) {
+            return QStringLiteral("--catalogue names the folder to show; install and restore take none");
+        }
+        if (options.catalogueAction == CatalogueAction::Restore && options.json) {
+            return QStringLiteral("catalogue restore takes no --json");
+        }
+        return {};
+    }
     if (options.command == CliCommand::Check) {
         return options.file.isEmpty() ? QStringLiteral("check needs the FILE to check") : QString();
     }
@@ -297,7 +353,8 @@ QString CheckTogether(const CliOptions& options) {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
-        return Error(QStringLiteral("a command is needed: ports, identify, write, doctor or check"));
+        return Error(
+            QStringLiteral("a command is needed: ports, identify, write, doctor, check or catalogue"));
     }
     if (arguments.first() == QStringLiteral("--version")) {
         ParsedCommandLine parsed;
@@ -318,13 +375,37 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const std::optional<CliCommand> command = CommandNamed(arguments.first());
     if (!command) {
-        return Error(QStringLiteral("unknown command \"%1\" (ports, identify, write, doctor or check)").arg(arguments.first()));
+        return Error(
+            QStringLiteral("unknown command \"%1\" (ports, identify, write, doctor, check or catalogue)")
+                .arg(arguments.first()));
     }
 
     CliOptions options;
     options.command = *command;
     const std::map<QString, bool>& accepted = AcceptedOptions.at(*command);
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
+    qsizetype first = 1;
+    if (*command == CliCommand::Catalogue) {
+        const QString action = arguments.value(1);
+        if (IsHelp(action)) {
+            ParsedCommandLine parsed;
+            parsed.help = HelpText(*command);
+            return parsed;
+        }
+        if (action == QStringLiteral("install")) {
+            options.catalogueAction = CatalogueAction::Install;
+        } else if (action == QStringLiteral("restore")) {
+            options.catalogueAction = CatalogueAction::Restore;
+        } else if (action == QStringLiteral("show")) {
+            options.catalogueAction = CatalogueAction::Show;
+        } else {
+            return Error(
+                action.isEmpty()
+                    ? QStringLiteral("catalogue needs install, restore or show")
+                    : QStringLiteral("catalogue takes install, restore or show, not \"%1\"").arg(action));
+        }
+        first = 2;
+    }
+    for (qsizetype at = first; at < arguments.size(); ++at) {
         const QString& argument = arguments[at];
         if (IsHelp(argument)) {
             ParsedCommandLine parsed;
@@ -341,6 +422,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         // check's one argument that is no option: the file.
         if (*command == CliCommand::Check && !argument.startsWith(u'-') && options.file.isEmpty()) {
             options.file = argument;
+            continue;
+        }
+        // catalogue install's: the folder or .zip.
+        if (*command == CliCommand::Catalogue && options.catalogueAction == CatalogueAction::Install &&
+            !argument.startsWith(u'-') && options.source.isEmpty()) {
+            options.source = argument;
             continue;
         }
         const auto option = accepted.find(name);
@@ -386,6 +473,8 @@ QString HelpText(std::optional<CliCommand> command) {
         text = DoctorHelp;
     } else if (command == CliCommand::Check) {
         text = CheckHelp;
+    } else if (command == CliCommand::Catalogue) {
+        text = CatalogueHelp;
     }
     return QString::fromUtf8(text) + QString::fromUtf8(ExitCodesHelp);
 }

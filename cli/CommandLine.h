@@ -7,7 +7,10 @@
 
 #include <optional>
 
-enum class CliCommand { Ports, Identify, Write, Doctor, Check };
+enum class CliCommand { Ports, Identify, Write, Doctor, Check, Catalogue };
+
+// What `catalogue` does.
+enum class CatalogueAction { Install, Restore, Show };
 
 // One run of the program as its command line asks for it.
 struct CliOptions {
@@ -22,6 +25,8 @@ struct CliOptions {
     bool yes = false;
     QString file;     // check: the firmware file to check
     QString protocol; // check: records, blocks or card; empty: chosen by the file
+    CatalogueAction catalogueAction = CatalogueAction::Show;
+    QString source; // catalogue install: the folder or .zip to install
     // write, for many devices: every cable at once, device after device on
     // each cable, stopping after so many devices in all, and a record of each.
     bool all = false;

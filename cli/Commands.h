@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueChoice.h"
 #include "cli/CommandLine.h"
 #include "cli/DeviceRecord.h"
 #include "cli/ExitCodes.h"
@@ -47,7 +48,9 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
 
 // doctor: the cable, the device (with --device) and the installation in
 // catalogueFolder. check: one firmware file.
-ExitCode RunDoctor(const CliOptions& options, const QString& catalogueFolder, ConsoleOutput& output);
+ExitCode RunDoctor(const CliOptions& options, const CatalogueChoice& catalogue, ConsoleOutput& output);
+// catalogue install, restore and show; choice is the catalogue in use.
+ExitCode RunCatalogue(const CliOptions& options, const CatalogueChoice& choice, ConsoleOutput& output);
 ExitCode RunCheck(const CliOptions& options, ConsoleOutput& output);
 
 // Shared by identify and write: the catalogue opened and the device

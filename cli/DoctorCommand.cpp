@@ -82,13 +82,14 @@ QString VerdictName(CableVerdict verdict) {
 
 } // namespace
 
-ExitCode RunDoctor(const CliOptions& options, const QString& catalogueFolder, ConsoleOutput& output) {
+ExitCode RunDoctor(const CliOptions& options, const CatalogueChoice& catalogue, ConsoleOutput& output) {
+    const QString& catalogueFolder = catalogue.folder;
     const CableDiagnosis cable = DiagnoseCable(RootsFromEnvironment());
     QList<Finding> deviceFindings;
     if (cable.verdict == CableVerdict::Usable && options.device != DeviceMode::None) {
         deviceFindings << PollDevice(cable.portPath, catalogueFolder, options.device);
     }
-    const InstallationReport installation = CheckInstallation(catalogueFolder);
+    const InstallationReport installation = CheckInstallation(catalogue);
 
     const bool deviceSilent =
         !deviceFindings.isEmpty() && deviceFindings.first().kind == Finding::Kind::Problem;

@@ -1,31 +1,33 @@
 // zuda-link-cli: the window's identification and firmware update, from a
-// terminal or a script. See --help, and the README for the exit codes.
+// terminal or a script. See --help, and docs/command-line.md for the exit codes.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "session/DeviceSession.h"
-#include "session/StopRequests.h"
-#include "session/Versions.h"
 #include "cli/PortSources.h"
 #include "cli/TransferGuard.h"
 #include "cli/WriteLog.h"
+#include "session/CatalogueInUse.h"
+#include "session/DeviceSession.h"
+#include "session/StopRequests.h"
+#include "session/Versions.h"
 
 #include <QCoreApplication>
 #include <QDir>
-
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// The folder of ProductData.db and Firmware/, with a trailing separator, as
-// the window's exeDirectory.
-QString CatalogueFolder(const QString& catalogueDir) {
-    const QString folder =
-        catalogueDir.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(catalogueDir).absolutePath();
-    return folder + u'/';
+// The catalogue in use, chosen as the window chooses it; an installed one
+// passed over is said on standard error.
+CatalogueChoice ChosenCatalogue(const QString& catalogueDir, ConsoleOutput& output) {
+    const CatalogueChoice choice =
+        ChooseCatalogueInUse(catalogueDir, QCoreApplication::applicationDirPath() + u'/');
+    if (const QString notice = choice.Notice(); !notice.isEmpty()) {
+        output.Message(notice);
+    }
+    return choice;
 }
-QString CatalogueFolder(const CliOptions& options) { return CatalogueFolder(options.catalogueDir); }
 
 // Where nothing is written, a request ends the program at once.
 void EndAtOnce(StopRequest request) { std::_Exit(ToStatus(ExitCodeOf(EndRequestOf(request)))); }
@@ -40,11 +42,28 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& req
         return code;
     }
 
-    if (options.command == CliCommand::Check || options.command == CliCommand::Doctor) {
+    if (options.command == CliCommand::Check) {
         // Nothing here writes a device: a request ends it at once.
         requests.Start(EndAtOnce);
-        const ExitCode code = options.command == CliCommand::Check ? RunCheck(options, output)
-                                                                   : RunDoctor(options, CatalogueFolder(options), output);
+        const ExitCode code = RunCheck(options, output);
+        requests.Stop();
+        return code;
+    }
+    if (options.command == CliCommand::Catalogue && options.catalogueAction != CatalogueAction::Show) {
+        // The switch to a new catalogue is one rename: whenever a request
+        // ends the install, the catalogue in use is the old one or the new.
+        requests.Start(EndAtOnce);
+        const ExitCode code = RunCatalogue(options, CatalogueChoice{}, output);
+        requests.Stop();
+        return code;
+    }
+
+    const CatalogueChoice catalogue = ChosenCatalogue(options.catalogueDir, output);
+    if (options.command == CliCommand::Doctor || options.command == CliCommand::Catalogue) {
+        requests.Start(EndAtOnce);
+        const ExitCode code = options.command == CliCommand::Doctor
+                                  ? RunDoctor(options, catalogue, output)
+                                  : RunCatalogue(options, catalogue, output);
         requests.Stop();
         return code;
     }
@@ -78,12 +97,13 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& req
             TransferGuard::Clock::now, TransferGuard::Devices::Several);
         requests.Start([&guard](StopRequest request) { guard.OnRequest(request); });
         const std::unique_ptr<PortSource> systemPorts = MakePortSource(QString());
-        const ExitCode code = RunWriteMany(options, *systemPorts, CatalogueFolder(options), output, guard, terminal, logged);
+        const ExitCode code =
+            RunWriteMany(options, *systemPorts, catalogue.folder, output, guard, terminal, logged);
         requests.Stop();
         return code;
     }
 
-    DeviceSession session(*ports, CatalogueFolder(options));
+    DeviceSession session(*ports, catalogue.folder);
     // A request that ends the program: nothing more is said, the port is
     // closed once the exchange in flight is done, and the process ends with
     // every thread in it.
@@ -115,8 +135,9 @@ int main(int argc, char** argv) {
 
     const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));
     if (parsed.version) {
-        output.Result(VersionLines(QStringLiteral("zuda-link-cli"), CatalogueFolder(parsed.catalogueDir))
-                          .join(u'\n'));
+        output.Result(
+            VersionLines(QStringLiteral("zuda-link-cli"), ChosenCatalogue(parsed.catalogueDir, output))
+                .join(u'\n'));
         return ToStatus(ExitCode::Ok);
     }
     if (!parsed.help.isEmpty()) {

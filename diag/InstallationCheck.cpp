@@ -1,8 +1,9 @@
 #include "diag/InstallationCheck.h"
 
-#include "update/FirmwareCheck.h"
-#include "device/LinkState.h"
 #include "catalogue/ProductCatalogue.h"
+#include "device/LinkState.h"
+#include "update/FirmwareCheck.h"
+#include "update/OfferedFirmware.h"
 #include "update/UpdateProtocol.h"
 
 #include <QDir>
@@ -10,51 +11,60 @@
 
 namespace {
 
-struct OfferedFile {
-    QString name; // as the catalogue names it, without extension
-    QString offeredFor;
-    UpdateProtocol protocol;
-};
-
-UpdateProtocol ProtocolOfModel(ProductCatalogue& catalogue, const QString& model) {
-    return ChooseUpdateProtocol(DeviceMode::Esc, catalogue.FindUpdateType(model, QString()));
+// How a broken catalogue, or a file of it, is put right.
+QString FixFor(const CatalogueChoice& choice, const QString& what) {
+    switch (choice.source) {
+    case CatalogueChoice::Source::Installed:
+        return QStringLiteral(
+                   "%1 comes from the catalogue you installed: go back to the one before it with "
+                   "\"zuda-link-cli catalogue restore\", or install a good one with \"zuda-link-cli "
+                   "catalogue install PATH\".")
+            .arg(what);
+    case CatalogueChoice::Source::Given: // as often as not the program's own folder, named
+    case CatalogueChoice::Source::Bundled:
+        break;
+    }
+    return QStringLiteral("Reinstall the program, install a catalogue with \"zuda-link-cli catalogue install "
+                          "PATH\", or name the folder that holds %1 with --catalogue DIR.")
+        .arg(QLatin1String(ProductCatalogue::FileName));
 }
 
-QString FileNameOf(const OfferedFile& file) { return file.name + FirmwareExtension(file.protocol); }
-
-// The window's two sources of file names: the Program Card list, and each
-// ESC model's list.
-std::vector<OfferedFile> OfferedFiles(ProductCatalogue& catalogue) {
-    std::vector<OfferedFile> files;
-    for (const QString& name : catalogue.ListProgramCardFirmware()) {
-        files.push_back({name, QStringLiteral("Program Card"), UpdateProtocol::ProgramCard});
-    }
-    for (const QString& model : catalogue.ListEscModels()) {
-        const UpdateProtocol protocol = ProtocolOfModel(catalogue, model);
-        for (const QString& name : catalogue.ListFirmwareFiles(model)) {
-            files.push_back({name, model, protocol});
-        }
-    }
-    return files;
-}
-
-Finding CatalogueProblem(const QString& cause, const QString& path) {
+Finding CatalogueProblem(const CatalogueChoice& choice, const QString& cause, const QString& path) {
     Finding finding;
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("catalogue");
     finding.cause = cause;
-    finding.fix =
-        QStringLiteral("Reinstall the program, or name the folder that holds %1 with --catalogue DIR.")
-            .arg(QLatin1String(ProductCatalogue::FileName));
+    finding.fix = FixFor(choice, QStringLiteral("The catalogue"));
     finding.facts << Fact{QStringLiteral("catalogue"), path};
+    return finding;
+}
+
+// The user's installed catalogue, passed over: the program runs on, but not
+// with the catalogue the user chose.
+Finding PassedOver(const CatalogueChoice& choice) {
+    Finding finding;
+    finding.kind = Finding::Kind::Problem;
+    finding.topic = QStringLiteral("installed catalogue");
+    finding.cause =
+        QStringLiteral("The catalogue you installed cannot be used (%1); the one beside the program "
+                       "is used instead.")
+            .arg(choice.unusableReason);
+    finding.fix =
+        QStringLiteral("Go back to the catalogue before it with \"zuda-link-cli catalogue restore\", or "
+                       "install a good one with \"zuda-link-cli catalogue install PATH\".");
+    finding.facts << Fact{QStringLiteral("catalogue"), QDir::toNativeSeparators(choice.unusableFolder)};
     return finding;
 }
 
 } // namespace
 
-InstallationReport CheckInstallation(const QString& folder) {
+InstallationReport CheckInstallation(const CatalogueChoice& choice) {
     InstallationReport report;
-    const QDir top(folder);
+    if (!choice.unusableFolder.isEmpty()) {
+        report.broken = true;
+        report.findings << PassedOver(choice);
+    }
+    const QDir top(choice.folder);
     const QString cataloguePath = top.filePath(QLatin1String(ProductCatalogue::FileName));
     ProductCatalogue catalogue;
     switch (catalogue.OpenCatalogue(top.absolutePath() + u'/')) {
@@ -63,6 +73,7 @@ InstallationReport CheckInstallation(const QString& folder) {
     case CatalogueOpenResult::FileMissing:
         report.broken = true;
         report.findings << CatalogueProblem(
+            choice,
             QStringLiteral("The catalogue is missing: the program says \"The "
                            "database is lost, please reinstall the program!\"."),
             cataloguePath);
@@ -70,12 +81,13 @@ InstallationReport CheckInstallation(const QString& folder) {
     case CatalogueOpenResult::OpenFailed:
         report.broken = true;
         report.findings << CatalogueProblem(
+            choice,
             QStringLiteral("The catalogue does not open: the program says \"Failed to open the database!\"."),
             cataloguePath);
         return report;
     }
     catalogue.ReadCatalogueVersion(report.catalogueVersion);
-    const std::vector<OfferedFile> offered = OfferedFiles(catalogue);
+    const std::vector<OfferedFirmware> offered = OfferedFirmwareFiles(catalogue);
     catalogue.CloseCatalogue();
 
     Finding opened;
@@ -93,8 +105,8 @@ InstallationReport CheckInstallation(const QString& folder) {
     good.topic = QStringLiteral("firmware");
     std::set<QString> named;
     int passed = 0;
-    for (const OfferedFile& file : offered) {
-        const QString fileName = FileNameOf(file);
+    for (const OfferedFirmware& file : offered) {
+        const QString fileName = file.FileName();
         named.insert(fileName);
         const QString path = top.filePath(QStringLiteral("Firmware/") + fileName);
         const FirmwareCheck::Verdict verdict = FirmwareCheck::CheckFile(path, file.protocol);
@@ -112,7 +124,9 @@ InstallationReport CheckInstallation(const QString& folder) {
         bad.topic = QStringLiteral("firmware");
         bad.cause = QStringLiteral("The firmware file %1, offered for %2, would be refused: %3.")
                         .arg(fileName, file.offeredFor, verdict.reason);
-        bad.fix = QStringLiteral("Reinstall the program to put the right file back at %1.").arg(path);
+        bad.fix = !choice.IsInstalled()
+                      ? QStringLiteral("Reinstall the program to put the right file back at %1.").arg(path)
+                      : FixFor(choice, QStringLiteral("The file"));
         bad.facts << Fact{QStringLiteral("file"), path}
                   << Fact{QStringLiteral("offered for"), file.offeredFor}
                   << Fact{QStringLiteral("protocol"), ShortProtocolName(file.protocol)};

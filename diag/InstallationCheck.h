@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueChoice.h"
 #include "diag/Finding.h"
 
 #include <QString>
@@ -13,5 +14,9 @@ struct InstallationReport {
     QList<Finding> findings;
 };
 
-// folder holds ProductData.db and Firmware/.
-InstallationReport CheckInstallation(const QString& folder);
+// The catalogue the choice made, holding ProductData.db and Firmware/. The
+// fix advised fits where it came from: the program's own folder is put
+// right by reinstalling the program, a catalogue the user installed by
+// going back to the one before or installing one afresh. A user's catalogue
+// the choice passed over is a problem of its own.
+InstallationReport CheckInstallation(const CatalogueChoice& choice);

@@ -8,7 +8,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 folder="${1:-$top/build-fuzz}"
 seconds="${2:-60}"
-targets=(fuzz_program_card fuzz_record_file fuzz_block_file fuzz_sysfs fuzz_catalogue)
+targets=(fuzz_program_card fuzz_record_file fuzz_block_file fuzz_sysfs fuzz_catalogue fuzz_catalogue_zip)
 
 cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DZUDA_FUZZ=ON >/dev/null

@@ -10,6 +10,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libsqlcipher-dev
+  # Unpacks the deflated entries of a catalogue handed out as a .zip.
+  zlib1g-dev
   # The crypto library it uses, to derive its key once and keep it.
   libssl-dev
   # The shell, to make a catalogue the way its makers do in one test.

@@ -8,7 +8,8 @@
 
 QString ProgramVersion() { return QStringLiteral(ZUDA_PROGRAM_VERSION); }
 
-QStringList VersionLines(const QString& programName, const QString& catalogueFolder) {
+QStringList VersionLines(const QString& programName, const CatalogueChoice& choice) {
+    const QString& catalogueFolder = choice.folder;
     QStringList lines;
     lines << QStringLiteral("%1 %2").arg(programName, ProgramVersion());
     lines << QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()));
@@ -25,7 +26,8 @@ QStringList VersionLines(const QString& programName, const QString& catalogueFol
     QString version;
     catalogue.ReadCatalogueVersion(version);
     catalogue.CloseCatalogue();
-    lines << QStringLiteral("Catalogue: %1, version %2")
-                 .arg(file, version.isEmpty() ? QStringLiteral("unknown") : version);
+    lines << QStringLiteral("Catalogue: %1, version %2%3")
+                 .arg(file, version.isEmpty() ? QStringLiteral("unknown") : version,
+                      choice.IsInstalled() ? QStringLiteral(" (installed)") : QString());
     return lines;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/CatalogueChoice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,5 +10,6 @@ QString ProgramVersion();
 
 // What --version prints, one line each: the program and its version, the
 // toolkit's and the catalogue library's versions, and the catalogue in use
-// in catalogueFolder (its file and version, or why it does not open).
-QStringList VersionLines(const QString& programName, const QString& catalogueFolder);
+// (its file and version, or why it does not open; which one it is when the
+// user installed it).
+QStringList VersionLines(const QString& programName, const CatalogueChoice& catalogue);

@@ -1,0 +1,19 @@
+#include "update/OfferedFirmware.h"
+
+#include "catalogue/ProductCatalogue.h"
+#include "device/LinkState.h"
+
+std::vector<OfferedFirmware> OfferedFirmwareFiles(ProductCatalogue& catalogue) {
+    std::vector<OfferedFirmware> files;
+    for (const QString& name : catalogue.ListProgramCardFirmware()) {
+        files.push_back({name, QStringLiteral("Program Card"), UpdateProtocol::ProgramCard});
+    }
+    for (const QString& model : catalogue.ListEscModels()) {
+        const UpdateProtocol protocol =
+            ChooseUpdateProtocol(DeviceMode::Esc, catalogue.FindUpdateType(model, QString()));
+        for (const QString& name : catalogue.ListFirmwareFiles(model)) {
+            files.push_back({name, model, protocol});
+        }
+    }
+    return files;
+}
