@@ -29,10 +29,11 @@ for option in "$@"; do
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     # The cross compilers (POSIX threads for the program and its libraries,
     # the default flavour for the serial layer's test), what the libraries'
-    # builds run on the host (tclsh makes SQLCipher's amalgamation), Wine
+    # builds run on the host (tclsh makes SQLCipher's amalgamation), zlib for
+    # the catalogue's .zip files, Wine
     # (64-bit only: the installer is a 64-bit one), and the installer's maker.
     --windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64
-                          tcl make perl wine wine64 nsis) ;;
+                          libz-mingw-w64-dev tcl make perl wine wine64 nsis) ;;
     *) echo "usage: $0 [--fuzz] [--windows]" >&2; exit 2 ;;
   esac
 done

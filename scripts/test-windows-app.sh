@@ -99,7 +99,7 @@ PKG_CONFIG_LIBDIR="$ZUDA_WINDOWS_PKG_CONFIG" PKG_CONFIG_PATH="" \
   cmake -S "$top" -B "$cross/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-posix.cmake" \
     -DCMAKE_PREFIX_PATH="$ZUDA_WINDOWS_QT" -DCMAKE_FIND_ROOT_PATH="$ZUDA_WINDOWS_ROOTS" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DZLIB_USE_STATIC_LIBS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wrapper" >"$cross/configure.log" ||
   { cat "$cross/configure.log"; exit 1; }
 echo "$libraries" >"$cross/program/.libraries"

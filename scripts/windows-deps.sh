@@ -189,7 +189,7 @@ esac
 # (tclsh makes SQLCipher's amalgamation; Qt's host tools come from Debian's
 # own Qt of the same version).
 ensure_tools() {
-  local packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix tcl make perl dpkg-dev
+  local packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev tcl make perl dpkg-dev
                   cmake ninja-build qt6-base-dev qt6-base-dev-tools)
   local missing=() package
   for package in "${packages[@]}"; do

@@ -150,10 +150,6 @@ QString ReadCentral(const Bytes& zip, qsizetype at, Entry& entry, qsizetype& len
             .arg(entry.name)
             .arg(entry.method);
     }
-    if (entry.method == Deflated && !ZipArchive::CanInflate()) {
-        return QStringLiteral("%1 is deflated, and this build reads stored entries only (zip -0)")
-            .arg(entry.name);
-    }
     if (entry.method == Stored && entry.packedBytes != entry.bytes) {
         return QStringLiteral("%1 is stored with two different sizes").arg(entry.name);
     }

@@ -27,10 +27,8 @@ struct Limits {
 QString Extract(const QString& archive, const QString& folder, const Limits& limits = {});
 
 // The raw deflate stream of one entry, unpacked: exactly expectedBytes, or
-// nothing. One file gives it with zlib, another refuses every stream where
-// the build has no zlib (ZipInflateZlib.cpp, ZipInflateNone.cpp).
+// nothing (ZipInflateZlib.cpp).
 std::optional<QByteArray> Inflate(const char* data, std::int64_t size, std::int64_t expectedBytes);
-bool CanInflate();
 
 // The CRC-32 of a zip entry (the polynomial 0xEDB88320).
 std::uint32_t Crc32(const QByteArray& bytes);

@@ -2,10 +2,6 @@
 
 #include <zlib.h>
 
-bool ZipArchive::CanInflate() {
-    return true;
-}
-
 std::optional<QByteArray> ZipArchive::Inflate(const char* data, std::int64_t size,
                                               std::int64_t expectedBytes) {
     if (size < 0 || expectedBytes < 0 || size > UINT32_MAX || expectedBytes > UINT32_MAX) {
