@@ -233,7 +233,7 @@ private slots:
     void outcomeOfAnUpdate() {
         QFETCH(UpdateOutcome, outcome);
         QFETCH(ExitCode, code);
-        QCOMPARE(ExitCodeOf(UpdateResult{outcome, std::nullopt}), code);
+        QCOMPARE(ExitCodeOf(UpdateResult{outcome, std::nullopt, {}}), code);
     }
 
     // ---- Progress ----
