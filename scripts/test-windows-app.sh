@@ -177,6 +177,20 @@ grep -q "^Running: ESC 120A V1.1" "$run/write.txt" ||
 stop_cable "$run"
 check_flash "command line" "$run/flash-cli.bin"
 
+# A catalogue installed for the user goes into the local application data of
+# the prefix's user, and the next run of the command line uses it.
+echo "== A catalogue installed for the user under Wine"
+"${cli[@]}" catalogue install "Z:${checks//\//\\}" 2>&1 | tr -d '\r' | tee "$run/install.txt" || true
+"${cli[@]}" catalogue show --json 2>&1 | tr -d '\r' | tee "$run/show.json" || true
+grep -q '"source":"installed"' "$run/show.json" && grep -qi 'AppData.*Local.*zuda-link.*catalogue' "$run/show.json" ||
+  { echo "FAILED: the installed catalogue is not the one in use, or not in the local application data" >&2
+    failures=$((failures + 1)); }
+"${cli[@]}" --version 2>&1 | tr -d '\r' | grep -q '(installed)' ||
+  { echo "FAILED: --version does not name the installed catalogue" >&2; failures=$((failures + 1)); }
+"${cli[@]}" catalogue restore 2>&1 | tr -d '\r' || true
+"${cli[@]}" catalogue show --json 2>&1 | tr -d '\r' | grep -q '"source":"bundled"' ||
+  { echo "FAILED: restore did not go back to the catalogue beside the program" >&2; failures=$((failures + 1)); }
+
 # Wine gives a program a console only on a terminal: a pseudo-terminal from
 # script(1). Wine draws on it with cursor movements, taken out here.
 echo "== Ctrl-C on a Wine console"
