@@ -4,8 +4,16 @@
 
 #include <QFile>
 
+#include <string_view>
+
 namespace FirmwareCheck {
 namespace {
+
+// The texts compared, not their addresses: a literal is one object only
+// where the linker happens to merge its copies.
+bool SameMessage(const UpdateMessages::Message& message, const UpdateMessages::Message& wanted) {
+    return std::string_view(message.text) == std::string_view(wanted.text);
+}
 
 // Read only once the file has been found to be a regular file.
 bool StartsAsRecords(const QString& path) {
@@ -44,8 +52,8 @@ Verdict CheckFile(const QString& path, std::optional<UpdateProtocol> protocol) {
     // else may be binary blocks, the ESC's other kind. A file that cannot be
     // read is no more readable as blocks.
     const auto& refusal = records.Refusal();
-    if (records.Accepted() || refusal->text == UpdateMessages::FileMissing.text ||
-        refusal->text == UpdateMessages::ReadFileError.text || StartsAsRecords(path)) {
+    if (records.Accepted() || SameMessage(*refusal, UpdateMessages::FileMissing) ||
+        SameMessage(*refusal, UpdateMessages::ReadFileError) || StartsAsRecords(path)) {
         return VerdictOn(records);
     }
     const FirmwareImage blocks = FirmwareImage::Load(path, UpdateProtocol::EscBlocks);
