@@ -141,9 +141,7 @@ private slots:
         QTemporaryDir folder;
         const QString pipe = folder.path() + "/firmware.zvc";
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        // A pipe nobody writes to would hold a reading program for good; the
-        // usual limit tells that apart from a slow start on a busy machine.
-        const Finished run = RunCli({"check", pipe});
+        const Finished run = CliProcess({"check", pipe}).Wait(10000);
         QVERIFY2(run.ended && run.exitCode == 5, qPrintable(Explain(run)));
         QVERIFY(run.err.contains("not a regular file"));
     }
