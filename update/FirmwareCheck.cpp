@@ -1,5 +1,6 @@
 #include "update/FirmwareCheck.h"
 
+#include "files/UserFile.h"
 #include "update/FirmwareImage.h"
 
 #include <QFile>
@@ -15,8 +16,12 @@ bool SameMessage(const UpdateMessages::Message& message, const UpdateMessages::M
     return std::string_view(message.text) == std::string_view(wanted.text);
 }
 
-// Read only once the file has been found to be a regular file.
+// Opened only as a regular file: a named pipe in its place would hold the
+// check for good, waiting for a writer.
 bool StartsAsRecords(const QString& path) {
+    if (UserFile::CheckRegularFile(path) != UserFile::Status::Read) {
+        return false;
+    }
     QFile file(path);
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.read(1) == QByteArrayLiteral(":");
 }
