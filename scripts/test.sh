@@ -9,9 +9,10 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 
 export QT_QPA_PLATFORM=offscreen
 # Most tests wait on the line at its real speed or on a time limit rather
-# than compute, so twice as many run side by side as there are cores; the
-# longest start first.
-jobs="$(( $(nproc) * 2 ))"
+# than compute, so three times as many run side by side as there are cores
+# (on two cores the tests took 294 s with four at a time, 218 s with six);
+# the longest start first.
+jobs="$(( $(nproc) * 3 ))"
 
 echo "== Build and test"
 # Only what the tests need: no benchmarks, screenshot program or soak run.
