@@ -2,6 +2,7 @@
 #include "link/PortSource.h"
 #include "session/CatalogueInUse.h"
 #include "session/StopRequests.h"
+#include "session/UserLanguage.h"
 #include "session/Versions.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ bool VersionAsked(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (VersionAsked(argc, argv)) {
-        const QCoreApplication core(argc, argv);
+        QCoreApplication core(argc, argv);
+        UserLanguage::Install(core, QCoreApplication::applicationDirPath());
         const CatalogueChoice catalogue = ChooseCatalogueInUse(
             CZelvonarRirovaTARVOUSBLinkApp::GivenCatalogue(QCoreApplication::arguments()),
             CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory());
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     // system's requests to end the program to the window.
     StopRequests stopRequests;
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
+    // The user's language, before the window makes its first text.
+    UserLanguage::Install(app, QCoreApplication::applicationDirPath());
     const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
     return app.InitInstance(*ports, stopRequests);
 }

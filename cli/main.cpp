@@ -9,6 +9,7 @@
 #include "session/CatalogueInUse.h"
 #include "session/DeviceSession.h"
 #include "session/StopRequests.h"
+#include "session/UserLanguage.h"
 #include "session/Versions.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
     const TerminalEncoding encoding;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zuda-link-cli"));
+    // The user's language, before the first text is made.
+    UserLanguage::Install(app, QCoreApplication::applicationDirPath());
     ConsoleOutput output(stdout, stderr);
 
     const ParsedCommandLine parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));

@@ -9,6 +9,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  # lupdate and lrelease, CMake's commands for them, and Qt's own texts (the
+  # message boxes' buttons) in the users' languages.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libsqlcipher-dev
   # Unpacks the deflated entries of a catalogue handed out as a .zip.
   zlib1g-dev

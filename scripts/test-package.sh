@@ -64,6 +64,10 @@ expected_files() {
             echo "usr/lib/zuda-link/Firmware/$name.zvc"
         fi
     done <"$top/resources/catalogue/demo-firmware.txt"
+    # One compiled translation per language file.
+    for translation in "$top"/resources/translations/zuda-link_*.ts; do
+        echo "usr/lib/zuda-link/translations/$(basename "${translation%.ts}").qm"
+    done
     echo usr/lib/udev/rules.d/60-zuda-link.rules
     echo usr/share/applications/zuda-link.desktop
     for size in 16 24 32 48 64 128 256; do
