@@ -2,6 +2,7 @@
 
 #include "app/WindowLook.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -63,6 +64,17 @@ QImage Indicator(bool active, qreal ratio) {
         GlossyBox(painter, area, 9, QColor(108, 113, 121), QColor(58, 62, 68), 34, Rim, 2);
     }
     return image;
+}
+
+// The words drawn on the buttons' pictures, in capitals.
+QString SaveWord() {
+    //: Drawn on the button that writes the chosen firmware: one bold word in a button 93 x 33 px.
+    return QCoreApplication::translate("Artwork", "SAVE");
+}
+
+QString SelectWord() {
+    //: Drawn on the button that takes the chosen ESC model: one bold word in a button 93 x 33 px.
+    return QCoreApplication::translate("Artwork", "SELECT");
 }
 
 QImage Button(const QString& word, bool over, qreal ratio) {
@@ -169,7 +181,9 @@ QImage Background(qreal ratio) {
 
     painter.setFont(ArtworkFont(14, true));
     painter.setPen(CaptionText);
-    painter.drawText(VersionCaption(), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Software version"));
+    //: Drawn to the left of the box with the program's version number, right-aligned in at most 180 px.
+    painter.drawText(VersionCaption(), Qt::AlignRight | Qt::AlignVCenter,
+                     QCoreApplication::translate("Artwork", "Software version"));
     WhiteBox(painter, VersionBox(), 4);
 
     for (const Row& row : Rows()) {
@@ -180,7 +194,8 @@ QImage Background(qreal ratio) {
         const QRect caption = RowCaption(row);
         painter.fillRect(QRect(caption.left() - 6, caption.top() + 3, 3, caption.height() - 6), Rim);
         painter.setPen(CaptionText);
-        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(row.caption));
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                         QCoreApplication::translate("WindowLook", row.caption));
         WhiteBox(painter, FieldBox(row), 4);
     }
 
@@ -206,14 +221,14 @@ QImage Artwork::PictureImage(PictureId pictureId, qreal devicePixelRatio) {
         return Indicator(true, ratio);
     case PictureId::EscSave:
     case PictureId::ProgramCardSave:
-        return Button(QStringLiteral("SAVE"), false, ratio);
+        return Button(SaveWord(), false, ratio);
     case PictureId::ProgramCardSaveOver:
     case PictureId::EscSaveOver:
-        return Button(QStringLiteral("SAVE"), true, ratio);
+        return Button(SaveWord(), true, ratio);
     case PictureId::SelectButton:
-        return Button(QStringLiteral("SELECT"), false, ratio);
+        return Button(SelectWord(), false, ratio);
     case PictureId::SelectButtonOver:
-        return Button(QStringLiteral("SELECT"), true, ratio);
+        return Button(SelectWord(), true, ratio);
     case PictureId::AppIcon:
         break;
     }

@@ -41,13 +41,18 @@ QLabel* StaticText(QWidget* parent, const char* name, const QString& text, QRect
 
 } // namespace
 
-QString CAboutDlg::Caption() { return QStringLiteral("About ") + QString::fromLatin1(MainDialogLogic::Title); }
-
-QString CAboutDlg::ProgramLine() {
-    return QString::fromLatin1(MainDialogLogic::Title) + QString::fromUtf8("\xEF\xBC\x8C\xE7\x89\x88\xE6\x9C\xAC 1.0");
+QString CAboutDlg::Caption() {
+    //: The About box's caption; %1 is the program's name.
+    return tr("About %1").arg(QString::fromLatin1(MainDialogLogic::Title));
 }
 
-QString CAboutDlg::SecondLine() { return QStringLiteral("Writes firmware into the ESC and its Program Card."); }
+QString CAboutDlg::ProgramLine() {
+    //: The About box's first line, "<program name>, version 1.0", written in Chinese in the source
+    //: (a full-width comma, then "version"); %1 is the program's name.
+    return tr("%1\xEF\xBC\x8C\xE7\x89\x88\xE6\x9C\xAC 1.0").arg(QString::fromLatin1(MainDialogLogic::Title));
+}
+
+QString CAboutDlg::SecondLine() { return tr("Writes firmware into the ESC and its Program Card."); }
 
 CAboutDlg::CAboutDlg(const QString& catalogueVersion, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -63,19 +68,21 @@ CAboutDlg::CAboutDlg(const QString& catalogueVersion, QWidget* owner)
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(Artwork::AppIcon().pixmap(32, 32));
     icon->setGeometry(units.X(14), units.Y(14), 32, 32);
-    icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setAccessibleName(tr("Program icon"));
 
     QRect right;
     right |= StaticText(this, "programLine", ProgramLine(), units.Rect(42, 14, 114, 8))->geometry();
     right |= StaticText(this, "secondLine", SecondLine(), units.Rect(42, 26, 114, 8))->geometry();
-    right |= StaticText(this, "databaseCaption", QStringLiteral("Database :"), units.Rect(19, 46, 38, 8))->geometry();
+    //: The caption to the left of the product catalogue's version.
+    right |= StaticText(this, "databaseCaption", tr("Database :"), units.Rect(19, 46, 38, 8))->geometry();
     QLabel* version = StaticText(this, "catalogueVersionLabel", catalogueVersion, units.Rect(64, 46, 114, 8));
     // A name would replace the value for a screen reader: the label is heard
     // by its text, with what it is as its description.
-    version->setAccessibleDescription(QStringLiteral("Database version"));
+    version->setAccessibleDescription(tr("Database version"));
     right |= version->geometry();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    //: The About box's only button, which closes it.
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -65,14 +65,22 @@ CZelvonarRirovaTARVOUSBLinkDlg::~CZelvonarRirovaTARVOUSBLinkDlg() { Teardown(); 
 void CZelvonarRirovaTARVOUSBLinkDlg::CreateMenus() {
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
-    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-    AddMenuCommand(file, QStringLiteral("E&xit"), CommandId::FileExit, false);
-    QMenu* device = menuBar->addMenu(QStringLiteral("&Device"));
-    AddMenuCommand(device, QStringLiteral("&ESC"), CommandId::DeviceEsc, true);
-    AddMenuCommand(device, QStringLiteral("&Program Card"), CommandId::DeviceProgramCard, true);
-    AddMenuCommand(device, QStringLiteral("&Fix Mode"), CommandId::DeviceFixMode, true);
-    helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
-    AddMenuCommand(helpMenu, QStringLiteral("&About"), CommandId::HelpAbout, false);
+    //: The menu bar's File menu.
+    QMenu* file = menuBar->addMenu(tr("&File"));
+    //: File menu: closes the window.
+    AddMenuCommand(file, tr("E&xit"), CommandId::FileExit, false);
+    //: The menu bar's Device menu: which device is written (ESC or Program Card), and Fix Mode.
+    QMenu* device = menuBar->addMenu(tr("&Device"));
+    //: Device menu: the ESC (the car's speed controller) is the device to write.
+    AddMenuCommand(device, tr("&ESC"), CommandId::DeviceEsc, true);
+    //: Device menu: the Program Card is the device to write.
+    AddMenuCommand(device, tr("&Program Card"), CommandId::DeviceProgramCard, true);
+    //: Device menu, a check mark: the ESC is written through its boot loader (to mend a half-written ESC).
+    AddMenuCommand(device, tr("&Fix Mode"), CommandId::DeviceFixMode, true);
+    //: The menu bar's Help menu.
+    helpMenu = menuBar->addMenu(tr("&Help"));
+    //: Help menu: opens the About box.
+    AddMenuCommand(helpMenu, tr("&About"), CommandId::HelpAbout, false);
 }
 
 QAction* CZelvonarRirovaTARVOUSBLinkDlg::AddMenuCommand(QMenu* menu, const QString& text, CommandId commandId,
@@ -106,7 +114,8 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
     background->setObjectName(QStringLiteral("background"));
 
     QLabel* version = AddLabel(ControlId::VersionLabel, "versionLabel", QStringLiteral("V3.1"), Qt::AlignCenter);
-    version->setAccessibleDescription(QStringLiteral("Software version"));
+    //: What the box with the program's version number is, for a screen reader.
+    version->setAccessibleDescription(tr("Software version"));
 
     struct RowNames {
         const char* indicator;
@@ -115,38 +124,43 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
         const char* button;
         const char* labelText;
     };
+    // The label texts until the logic sets its own.
     const RowNames names[] = {
         {"programCardIndicator", "programCardStateLabel", "programCardFirmwareCombo", "programCardSaveButton",
-         "Disconnected"},
-        {"escModelIndicator", "escModelLabel", "escModelCombo", "escModelSelectButton", "None Selected"},
-        {"escIndicator", "escStateLabel", "escFirmwareCombo", "escFirmwareSaveButton", "Disconnected"},
+         //: A row label: no device of this row is connected.
+         QT_TRANSLATE_NOOP("CZelvonarRirovaTARVOUSBLinkDlg", "Disconnected")},
+        {"escModelIndicator", "escModelLabel", "escModelCombo", "escModelSelectButton",
+         //: The ESC model row's label while no model is chosen.
+         QT_TRANSLATE_NOOP("CZelvonarRirovaTARVOUSBLinkDlg", "None Selected")},
+        {"escIndicator", "escStateLabel", "escFirmwareCombo", "escFirmwareSaveButton",
+         //: A row label: no device of this row is connected.
+         QT_TRANSLATE_NOOP("CZelvonarRirovaTARVOUSBLinkDlg", "Disconnected")},
     };
     const auto rows = WindowLook::Rows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const WindowLook::Row& row = rows[index];
         const RowNames& name = names[index];
-        const QString caption = QString::fromLatin1(row.caption);
+        const QString caption = QCoreApplication::translate("WindowLook", row.caption);
 
         QLabel* indicator = AddLabel(row.indicator, name.indicator, QString(), Qt::AlignLeft);
         indicator->setAccessibleName(caption);
         // The row label is read against its indicator picture: nothing is
         // painted behind its text.
-        QLabel* label = AddLabel(row.label, name.label, QString::fromLatin1(name.labelText),
-                                 Qt::AlignHCenter | Qt::AlignTop);
+        QLabel* label = AddLabel(row.label, name.label, tr(name.labelText), Qt::AlignHCenter | Qt::AlignTop);
         label->setAutoFillBackground(false);
         label->setAccessibleDescription(caption);
 
         auto* combo = new DropDownCombo(client);
         combo->setObjectName(QString::fromLatin1(name.list));
         combo->setProperty("controlId", IdNumber(row.list));
-        combo->setAccessibleName(QString::fromLatin1(row.listName));
+        combo->setAccessibleName(QCoreApplication::translate("WindowLook", row.listName));
         combo->setCurrentIndex(-1);
         combos[row.list] = combo;
 
         auto* button = new CxSkinButton(client);
         button->setObjectName(QString::fromLatin1(name.button));
         button->setProperty("controlId", IdNumber(row.button));
-        button->setAccessibleName(QString::fromLatin1(row.buttonName));
+        button->setAccessibleName(QCoreApplication::translate("WindowLook", row.buttonName));
         button->setAutoDefault(false);
         button->SetFocusRingColour(WindowLook::FocusRing);
         connect(button, &QPushButton::clicked, this, [this, id = row.button] { logic.OnCommand(id); });
@@ -157,10 +171,12 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
     buttons[ControlId::ProgramCardSaveButton]->setDefault(true);
     buttons[ControlId::ProgramCardSaveButton]->setFocus();
 
-    QLabel* status = AddLabel(ControlId::StatusLabel, "statusLabel", QStringLiteral("Status Message"),
+    //: The status line's text until the window's start has set its first prompt.
+    QLabel* status = AddLabel(ControlId::StatusLabel, "statusLabel", tr("Status Message"),
                               Qt::AlignLeft | Qt::AlignTop);
     status->setWordWrap(true);
-    status->setAccessibleDescription(QStringLiteral("Status"));
+    //: What the status line is, for a screen reader.
+    status->setAccessibleDescription(tr("Status"));
 
     // Dark text on the white of the version box and the status panel.
     for (QLabel* panel : {version, status}) {
@@ -177,9 +193,10 @@ void CZelvonarRirovaTARVOUSBLinkDlg::CreateControls() {
 }
 
 bool CZelvonarRirovaTARVOUSBLinkDlg::OnInitDialog() {
-    SystemMenu::AppendAboutItem(*this, QString::fromUtf8("\xE5\x85\xB3\xE4\xBA\x8E ") +
-                                           QString::fromLatin1(MainDialogLogic::Title) +
-                                           QStringLiteral("(&A)..."));
+    //: The About item of the window's system menu (Windows), written in Chinese in the source:
+    //: "About <program name>"; %1 is the program's name, (&A) its shortcut.
+    SystemMenu::AppendAboutItem(*this, tr("\xE5\x85\xB3\xE4\xBA\x8E %1(&A)...")
+                                           .arg(QString::fromLatin1(MainDialogLogic::Title)));
     setWindowIcon(Artwork::AppIcon());
     return logic.InitDialog();
 }
@@ -217,16 +234,18 @@ void CZelvonarRirovaTARVOUSBLinkDlg::EndBySystem(StopRequest request) {
     if (action == EndVerdict::Action::EndHalfWritten) {
         // Asked twice within 3 s: the user knows the device is left
         // half-written; the process ends with every thread in it.
-        std::fputs("Stopped during the transfer: the device is half-written and needs a new write.\n", stderr);
+        const QString stopped =
+            tr("Stopped during the transfer: the device is half-written and needs a new write.");
+        std::fprintf(stderr, "%s\n", stopped.toLocal8Bit().constData());
         std::fflush(stderr);
         logic.Session().ClosePort();
         std::_Exit(128 + 2);
     }
     if (action == EndVerdict::Action::AfterWrites && request == StopRequest::Interrupt) {
         // Said where Ctrl-C was pressed.
-        std::fputs("The firmware is being written: the window closes once it is. Press Ctrl-C again within 3 s to "
-                   "stop anyway, leaving the device half-written.\n",
-                   stderr);
+        const QString waiting = tr("The firmware is being written: the window closes once it is. Press "
+                                   "Ctrl-C again within 3 s to stop anyway, leaving the device half-written.");
+        std::fprintf(stderr, "%s\n", waiting.toLocal8Bit().constData());
         std::fflush(stderr);
     }
     // Nobody is there to answer a box or to close the About box; an update
@@ -382,8 +401,11 @@ void CZelvonarRirovaTARVOUSBLinkDlg::SetControlText(ControlId controlId, const Q
 void CZelvonarRirovaTARVOUSBLinkDlg::ShowPicture(ControlId indicatorId, PictureId pictureId) {
     if (QLabel* indicator = Label(indicatorId)) {
         indicator->setPixmap(pictures.Get(pictureId, pictureScale));
-        indicator->setAccessibleDescription(WindowLook::IsActiveIndicator(pictureId) ? QStringLiteral("active")
-                                                                                     : QStringLiteral("inactive"));
+        //: A row's indicator, for a screen reader: its device (or model) is there and chosen.
+        const QString active = tr("active");
+        //: A row's indicator, for a screen reader: its device (or model) is not there or not chosen.
+        const QString inactive = tr("inactive");
+        indicator->setAccessibleDescription(WindowLook::IsActiveIndicator(pictureId) ? active : inactive);
         shownPictures[indicatorId] = pictureId;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/UiBridge.h"
 #include "session/StopRequests.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QPointer>
@@ -28,6 +29,9 @@ class TroubleLine;
 // lives in MainDialogLogic and its look in WindowLook and Artwork; this class
 // makes the widgets and carries out what the logic asks of the window.
 class CZelvonarRirovaTARVOUSBLinkDlg : public QDialog, public DialogView {
+    // Without a meta-object of its own, tr() would take QObject's context.
+    Q_DECLARE_TR_FUNCTIONS(CZelvonarRirovaTARVOUSBLinkDlg)
+
 public:
     CZelvonarRirovaTARVOUSBLinkDlg(PortSource& ports, const QString& exeDirectory);
     ~CZelvonarRirovaTARVOUSBLinkDlg() override;

@@ -11,15 +11,26 @@
 
 namespace {
 
-const QString SelectProgramCardFirmwarePrompt = QStringLiteral("Select Program Card Firmware");
-const QString SelectEscModelPrompt = QStringLiteral("Select ESC Model");
-const QString SelectEscFirmwarePrompt = QStringLiteral("Select ESC Firmware");
-const QString SelectDevicePrompt = QStringLiteral("Please select a device from the menu");
-const QString Disconnected = QStringLiteral("Disconnected");
-const QString NoneSelected = QStringLiteral("None Selected");
-const QString ClosesWhenWritten = QStringLiteral("The window can be closed once the firmware is written.");
-const QString DeviceChangesWhenWritten =
-    QStringLiteral("The device can be changed in the Device menu once the update has ended.");
+// Translated where they are shown: the translator is installed after the
+// program's statics are made.
+//: The prompt in the Program Card's firmware list until a file is chosen.
+constexpr const char* SelectProgramCardFirmwarePrompt =
+    QT_TRANSLATE_NOOP("MainDialogLogic", "Select Program Card Firmware");
+//: The prompt in the ESC model list until a model is chosen.
+constexpr const char* SelectEscModelPrompt = QT_TRANSLATE_NOOP("MainDialogLogic", "Select ESC Model");
+//: The prompt in the ESC firmware list until a file is chosen.
+constexpr const char* SelectEscFirmwarePrompt = QT_TRANSLATE_NOOP("MainDialogLogic", "Select ESC Firmware");
+//: The status line at the start, until ESC or Program Card is chosen in the Device menu.
+constexpr const char* SelectDevicePrompt =
+    QT_TRANSLATE_NOOP("MainDialogLogic", "Please select a device from the menu");
+//: A row label: no device of this row is connected.
+constexpr const char* Disconnected = QT_TRANSLATE_NOOP("MainDialogLogic", "Disconnected");
+//: The ESC model row's label while no model is chosen.
+constexpr const char* NoneSelected = QT_TRANSLATE_NOOP("MainDialogLogic", "None Selected");
+constexpr const char* ClosesWhenWritten =
+    QT_TRANSLATE_NOOP("MainDialogLogic", "The window can be closed once the firmware is written.");
+constexpr const char* DeviceChangesWhenWritten = QT_TRANSLATE_NOOP(
+    "MainDialogLogic", "The device can be changed in the Device menu once the update has ended.");
 
 } // namespace
 
@@ -36,7 +47,8 @@ MainDialogLogic::~MainDialogLogic() { Teardown(); }
 
 bool MainDialogLogic::InitDialog() {
     if (const CatalogueOpenResult opened = session.OpenCatalogue(); opened != CatalogueOpenResult::Opened) {
-        view.MessageBox(CatalogueOpenErrorText(opened), QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok);
+        //: The caption of the box saying that the catalogue cannot be opened.
+        view.MessageBox(CatalogueOpenErrorText(opened), tr("Error"), MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
 
@@ -53,12 +65,12 @@ bool MainDialogLogic::InitDialog() {
 void MainDialogLogic::BuildUserInterface() {
     view.ApplyWindowSizeAndBackground();
     view.ApplyControlLayout();
-    view.SetControlText(ControlId::ProgramCardFirmwareCombo, SelectProgramCardFirmwarePrompt);
-    view.SetControlText(ControlId::EscModelCombo, SelectEscModelPrompt);
-    view.SetControlText(ControlId::EscFirmwareCombo, SelectEscFirmwarePrompt);
-    view.SetControlText(ControlId::StatusLabel, catalogueNotice.isEmpty()
-                                                    ? QString(SelectDevicePrompt)
-                                                    : catalogueNotice + u'\n' + SelectDevicePrompt);
+    view.SetControlText(ControlId::ProgramCardFirmwareCombo, tr(SelectProgramCardFirmwarePrompt));
+    view.SetControlText(ControlId::EscModelCombo, tr(SelectEscModelPrompt));
+    view.SetControlText(ControlId::EscFirmwareCombo, tr(SelectEscFirmwarePrompt));
+    const QString prompt = tr(SelectDevicePrompt);
+    view.SetControlText(ControlId::StatusLabel,
+                        catalogueNotice.isEmpty() ? prompt : catalogueNotice + u'\n' + prompt);
     view.ApplyButtonSkins();
     ShowRowLabelColours();
     for (const QString& file : session.ProgramCardFirmware()) {
@@ -106,7 +118,7 @@ void MainDialogLogic::RefreshOnWindowThread() {
     case DeviceMode::Esc:
         if (!identified) {
             ResetEscDisplay();
-            view.SetControlText(ControlId::StatusLabel, QStringLiteral("Please Connect to Program Card + ESC"));
+            view.SetControlText(ControlId::StatusLabel, tr("Please Connect to Program Card + ESC"));
             return;
         }
         // The model the running firmware belongs to wins over the one found by
@@ -123,19 +135,19 @@ void MainDialogLogic::RefreshOnWindowThread() {
         view.ShowPicture(ControlId::EscIndicator, PictureId::EscActive);
         view.SetControlText(ControlId::EscStateLabel, found.firmwareName);
         ShowRowLabelColours();
-        view.SetControlText(ControlId::StatusLabel, QStringLiteral("Please Select ESC Firmware"));
+        view.SetControlText(ControlId::StatusLabel, tr("Please Select ESC Firmware"));
         return;
     case DeviceMode::ProgramCard:
         if (!identified) {
             ResetProgramCardDisplay();
-            view.SetControlText(ControlId::StatusLabel, QStringLiteral("Please Connect to Program Card"));
+            view.SetControlText(ControlId::StatusLabel, tr("Please Connect to Program Card"));
             return;
         }
         SelectByText(ControlId::ProgramCardFirmwareCombo, found.firmwareFileName);
         view.ShowPicture(ControlId::ProgramCardIndicator, PictureId::ProgramCardActive);
         view.SetControlText(ControlId::ProgramCardStateLabel, found.firmwareName);
         ShowRowLabelColours();
-        view.SetControlText(ControlId::StatusLabel, QStringLiteral("Please Select Program Card Firmware"));
+        view.SetControlText(ControlId::StatusLabel, tr("Please Select Program Card Firmware"));
         return;
     }
 }
@@ -167,21 +179,21 @@ QString MainDialogLogic::ReadEscModelSelection() {
 void MainDialogLogic::ResetEscDisplay() {
     escModelChosen = 0;
     view.ShowPicture(ControlId::EscModelIndicator, PictureId::EscInactive);
-    view.SetControlText(ControlId::EscModelLabel, NoneSelected);
+    view.SetControlText(ControlId::EscModelLabel, tr(NoneSelected));
     view.SetCurrentSelection(ControlId::EscModelCombo, -1);
-    view.SetControlText(ControlId::EscModelCombo, SelectEscModelPrompt);
+    view.SetControlText(ControlId::EscModelCombo, tr(SelectEscModelPrompt));
     view.ShowPicture(ControlId::EscIndicator, PictureId::EscInactive);
-    view.SetControlText(ControlId::EscStateLabel, Disconnected);
+    view.SetControlText(ControlId::EscStateLabel, tr(Disconnected));
     view.ResetContent(ControlId::EscFirmwareCombo);
-    view.SetControlText(ControlId::EscFirmwareCombo, SelectEscFirmwarePrompt);
+    view.SetControlText(ControlId::EscFirmwareCombo, tr(SelectEscFirmwarePrompt));
     ShowRowLabelColours();
 }
 
 void MainDialogLogic::ResetProgramCardDisplay() {
     view.ShowPicture(ControlId::ProgramCardIndicator, PictureId::ProgramCardInactive);
-    view.SetControlText(ControlId::ProgramCardStateLabel, Disconnected);
+    view.SetControlText(ControlId::ProgramCardStateLabel, tr(Disconnected));
     view.SetCurrentSelection(ControlId::ProgramCardFirmwareCombo, -1);
-    view.SetControlText(ControlId::ProgramCardFirmwareCombo, SelectProgramCardFirmwarePrompt);
+    view.SetControlText(ControlId::ProgramCardFirmwareCombo, tr(SelectProgramCardFirmwarePrompt));
     ShowRowLabelColours();
 }
 
@@ -406,9 +418,9 @@ EndVerdict::Action MainDialogLogic::RequestEnd(EndRequest request) {
 QString MainDialogLogic::StatusWithCloseNote() const {
     QString text = updateStatus;
     if (closeRefused) {
-        text += u'\n' + ClosesWhenWritten;
+        text += u'\n' + tr(ClosesWhenWritten);
     } else if (deviceChangeRefused) {
-        text += u'\n' + DeviceChangesWhenWritten;
+        text += u'\n' + tr(DeviceChangesWhenWritten);
     }
     return text;
 }

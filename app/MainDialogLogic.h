@@ -7,6 +7,7 @@
 #include "update/UpdateRun.h"
 #include "update/UpdateView.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -20,6 +21,8 @@ class UiBridge;
 // background threads) and reaches the window only through DialogView, on the
 // window's thread.
 class MainDialogLogic : private UpdateView {
+    Q_DECLARE_TR_FUNCTIONS(MainDialogLogic)
+
 public:
     static constexpr const char* Title = "Zelvonar Zadere TARVO USB Zuda";
 

@@ -28,7 +28,8 @@ TroubleLine::TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logi
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    hint->setAccessibleDescription(QStringLiteral("Hint"));
+    //: What the hint line below the status line is, for a screen reader.
+    hint->setAccessibleDescription(tr("Hint"));
     const QRect status = WindowLook::PlaceOf(ControlId::StatusLabel);
     hint->setGeometry(status.adjusted(0, StatusLineHeight, 0, 0));
     QFont font = WindowLook::DialogFont();
@@ -42,7 +43,7 @@ TroubleLine::TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logi
     hint->hide();
 
     helpMenu->addSeparator();
-    action = helpMenu->addAction(QString::fromUtf8(MenuText));
+    action = helpMenu->addAction(tr(MenuText));
     action->setObjectName(QStringLiteral("cableDiagnosisAction"));
     connect(action, &QAction::triggered, this, [this] { ShowCableDiagnosis(); });
 
@@ -83,13 +84,14 @@ void TroubleLine::ShowCableDiagnosis() {
     QList<Finding> findings;
     QString summary;
     if (logic.Session().Snapshot().connection != ConnectionState::NoLink) {
-        summary = QStringLiteral("The cable's port is open: the cable works.");
+        summary = tr("The cable's port is open: the cable works.");
     } else {
         const CableDiagnosis diagnosis = DiagnoseCable(systemRoots);
         findings = diagnosis.findings;
         for (const Finding& finding : findings) {
             if (finding.kind == Finding::Kind::Problem) {
-                summary = finding.cause + QStringLiteral("\n\nFix: ") + finding.fix;
+                //: %1 is what is wrong with the cable, %2 what to do about it.
+                summary = tr("%1\n\nFix: %2").arg(finding.cause, finding.fix);
                 break;
             }
         }
@@ -98,8 +100,9 @@ void TroubleLine::ShowCableDiagnosis() {
         }
     }
     CloseBox();
-    box = new QMessageBox(QMessageBox::Information, QStringLiteral("Cable diagnosis"), summary,
-                          QMessageBox::Ok, boxOwner);
+    //: The caption of the box opened by Help > Cable diagnosis…
+    box = new QMessageBox(QMessageBox::Information, tr("Cable diagnosis"), summary, QMessageBox::Ok,
+                          boxOwner);
     box->setObjectName(QStringLiteral("cableDiagnosisBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);

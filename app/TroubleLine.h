@@ -2,6 +2,7 @@
 
 #include "diag/SystemRoots.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,12 +21,16 @@ class QWidget;
 // the look at the cable's USB device every LookInterval that lets the logic
 // notice a cable whose port does not open.
 class TroubleLine : public QObject {
+    // Without a meta-object of its own, tr() would take QObject's context.
+    Q_DECLARE_TR_FUNCTIONS(TroubleLine)
+
 public:
     // A cable's trouble is told after it has been seen for 3 s without its
     // port opening: a look a second tells it in time, and a window waiting
     // for a cable wakes no more often than its monitor does.
     static constexpr int LookIntervalMs = 1000;
-    static constexpr const char* MenuText = "Cable &diagnosis\u2026";
+    //: An item of the Help menu; it opens a box with what was found about the link cable.
+    static constexpr const char* MenuText = QT_TRANSLATE_NOOP("TroubleLine", "Cable &diagnosis\u2026");
 
     TroubleLine(QWidget* client, QMenu* helpMenu, MainDialogLogic& logic, QWidget* boxOwner);
 

@@ -32,12 +32,15 @@ void TroubleLineLogic::CableLooked(bool seenButNotOpen, std::chrono::steady_cloc
 void TroubleLineLogic::Show() {
     QString text;
     if (halfWritten == DeviceMode::Esc) {
-        text = QString::fromUtf8(HalfWrittenEsc);
+        text = tr(HalfWrittenEsc);
     } else if (halfWritten == DeviceMode::ProgramCard) {
-        text = QString::fromUtf8(HalfWrittenProgramCard);
+        text = tr(HalfWrittenProgramCard);
+    } else if (cableProblem && cableRefusal.isEmpty()) {
+        text = tr(CableProblem);
     } else if (cableProblem) {
-        text = cableRefusal.isEmpty() ? QString::fromUtf8(CableProblem)
-                                      : cableRefusal + QStringLiteral(". ") + QString::fromUtf8(DiagnosisPointer);
+        //: %1 is why the cable's port did not open (such as "COM3 is in use by another program"),
+        //: %2 the sentence that points to Help > Cable diagnosis…
+        text = tr("%1. %2").arg(cableRefusal, tr(DiagnosisPointer));
     }
     if (text != shown) {
         shown = text;

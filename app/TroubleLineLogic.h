@@ -3,6 +3,7 @@
 #include "app/DialogView.h"
 #include "device/LinkState.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -14,18 +15,28 @@
 // The half-written device goes first: its way back is the more urgent.
 // Window thread only.
 class TroubleLineLogic {
+    Q_DECLARE_TR_FUNCTIONS(TroubleLineLogic)
+
 public:
     static constexpr std::chrono::milliseconds CableProblemDelay{3000};
 
-    static constexpr const char* HalfWrittenEsc = "The ESC is half-written: it now answers only in its boot "
-                                                  "loader. To mend it, choose Device > Fix Mode, "
-                                                  "then the same write again.";
+    // The hints, translated where they are shown.
+    //: "Device > Fix Mode" names the window's menu and its item.
+    static constexpr const char* HalfWrittenEsc =
+        QT_TRANSLATE_NOOP("TroubleLineLogic", "The ESC is half-written: it now answers only in its boot "
+                                              "loader. To mend it, choose Device > Fix Mode, "
+                                              "then the same write again.");
     static constexpr const char* HalfWrittenProgramCard =
-        "The Program Card is half-written: once it is found again, write the same firmware again.";
-    static constexpr const char* CableProblem = "The cable is plugged in, but its port cannot be used: Help "
-                                                "> Cable diagnosis\u2026 tells why and the fix.";
+        QT_TRANSLATE_NOOP("TroubleLineLogic", "The Program Card is half-written: once it is found again, "
+                                              "write the same firmware again.");
+    //: "Help > Cable diagnosis…" names the window's menu and its item.
+    static constexpr const char* CableProblem =
+        QT_TRANSLATE_NOOP("TroubleLineLogic", "The cable is plugged in, but its port cannot be used: Help "
+                                              "> Cable diagnosis\u2026 tells why and the fix.");
     // After the port's own reason ("COM3 is in use by another program").
-    static constexpr const char* DiagnosisPointer = "Help > Cable diagnosis\u2026 tells why and the fix.";
+    //: "Help > Cable diagnosis…" names the window's menu and its item.
+    static constexpr const char* DiagnosisPointer =
+        QT_TRANSLATE_NOOP("TroubleLineLogic", "Help > Cable diagnosis\u2026 tells why and the fix.");
 
     explicit TroubleLineLogic(DialogView& view) : view(view) {}
 

@@ -1,5 +1,6 @@
 #include "app/WindowLook.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
@@ -39,12 +40,29 @@ const std::array<ButtonSkin, 3> ButtonSkins{{
 
 const std::array<Row, 3> WindowRows{{
     {ControlId::ProgramCardIndicator, ControlId::ProgramCardStateLabel, ControlId::ProgramCardFirmwareCombo,
-     ControlId::ProgramCardSaveButton, "Program Card firmware update", "Program Card firmware",
-     "Save Program Card firmware"},
+     ControlId::ProgramCardSaveButton,
+     //: A row's caption, drawn above it in at most 400 px.
+     QT_TRANSLATE_NOOP("WindowLook", "Program Card firmware update"),
+     //: The accessible name of the list of Program Card firmware files.
+     QT_TRANSLATE_NOOP("WindowLook", "Program Card firmware"),
+     //: The accessible name of the button that writes the chosen Program Card firmware.
+     QT_TRANSLATE_NOOP("WindowLook", "Save Program Card firmware")},
     {ControlId::EscModelIndicator, ControlId::EscModelLabel, ControlId::EscModelCombo,
-     ControlId::EscModelSelectButton, "ESC model selection", "ESC model", "Select ESC model"},
+     ControlId::EscModelSelectButton,
+     //: A row's caption, drawn above it in at most 400 px.
+     QT_TRANSLATE_NOOP("WindowLook", "ESC model selection"),
+     //: The accessible name of the list of ESC models.
+     QT_TRANSLATE_NOOP("WindowLook", "ESC model"),
+     //: The accessible name of the button that takes the model chosen in the list.
+     QT_TRANSLATE_NOOP("WindowLook", "Select ESC model")},
     {ControlId::EscIndicator, ControlId::EscStateLabel, ControlId::EscFirmwareCombo,
-     ControlId::EscFirmwareSaveButton, "ESC firmware update", "ESC firmware", "Save ESC firmware"},
+     ControlId::EscFirmwareSaveButton,
+     //: A row's caption, drawn above it in at most 400 px.
+     QT_TRANSLATE_NOOP("WindowLook", "ESC firmware update"),
+     //: The accessible name of the list of ESC firmware files.
+     QT_TRANSLATE_NOOP("WindowLook", "ESC firmware"),
+     //: The accessible name of the button that writes the chosen ESC firmware.
+     QT_TRANSLATE_NOOP("WindowLook", "Save ESC firmware")},
 }};
 
 const QString LaidOutFace = QStringLiteral("Arial");

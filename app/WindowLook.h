@@ -47,6 +47,8 @@ struct ButtonSkin {
 std::span<const ButtonSkin> Skins();
 
 // One row of the window, top to bottom, with what a screen reader says of it.
+// The texts are the English source texts, shown through
+// QCoreApplication::translate("WindowLook", ...).
 struct Row {
     ControlId indicator;
     ControlId label;
