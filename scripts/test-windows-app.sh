@@ -221,6 +221,25 @@ stop_cable "$run"
 check_flash "window" "$run/flash-window.bin"
 [ -f "$screenshot" ] && echo "screenshot: $screenshot"
 
+# The translations go with the program: under a Chinese locale Wine hands
+# the program Chinese as the user's display language, and both programs
+# speak it.
+echo "== The window and the command line in Chinese"
+status=0
+DISPLAY="$display" QT_QPA_PLATFORM=windows LANG=zh_CN.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= \
+  timeout --kill-after=10 120 wine "$checks/window-check.exe" --language zh_CN | tr -d '\r' || status=$?
+[ "$status" -eq 0 ] || { echo "FAILED: the window in Chinese ended with $status" >&2; failures=$((failures + 1)); }
+LANG=zh_CN.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= "${cli[@]}" --help 2>&1 | tr -d '\r' >"$run/help-zh.txt" || true
+english_help_line="$(env LANG=C "${cli[@]}" --help 2>&1 | tr -d '\r' | head -n 1)"
+if [ -s "$run/help-zh.txt" ] && grep -qP '[\x{4e00}-\x{9fff}]' "$run/help-zh.txt" &&
+   [ "$(head -n 1 "$run/help-zh.txt")" != "$english_help_line" ]; then
+  echo "the command line's help is in Chinese: $(sed -n 2p "$run/help-zh.txt")"
+else
+  echo "FAILED: the command line's help is not in Chinese under a Chinese locale" >&2
+  head -n 3 "$run/help-zh.txt" >&2
+  failures=$((failures + 1))
+fi
+
 [ "$failures" -eq 0 ] || { echo "== The Windows program FAILED $failures check(s) under Wine" >&2; exit 1; }
 # The installed window's client area must be what Windows saw here.
 window_size="$(sed -n 's/^window with its menu bar: \([0-9]* x [0-9]*\)$/\1/p' "$run/window.txt")"

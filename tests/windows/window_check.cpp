@@ -5,9 +5,12 @@
 // file afterwards.
 //
 //   window-check FIRMWARE RUNNING WRITTEN SCREENSHOT
+//   window-check --language LANGUAGE
 // FIRMWARE: the file name to pick in the ESC's list; RUNNING and WRITTEN: the
 // firmware the ESC must report before and after; SCREENSHOT: a PNG of the
-// screen, taken once the ESC is identified.
+// screen, taken once the ESC is identified. With --language it only builds
+// the window in the user's language, as the program does, and checks that
+// the language chosen is LANGUAGE and that the status line speaks it.
 //
 // Only the list of serial ports is stood in for: Wine lists COM1 without the
 // USB identifiers of a cable, so the entry says what Windows says for a cable
@@ -18,6 +21,7 @@
 #include "app/ControlIds.h"
 #include "link/LinkDiscovery.h"
 #include "link/PortSource.h"
+#include "session/UserLanguage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +35,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -68,9 +73,37 @@ SSerInfo CableOnCom1() {
 
 } // namespace
 
+// The window built in the user's language: the language chosen must be the
+// one expected, and the status line must say its first prompt in it.
+int CheckLanguage(CZelvonarRirovaTARVOUSBLinkApp& app, const QString& expected) {
+    const QString language = UserLanguage::Install(app, QCoreApplication::applicationDirPath());
+    Say(QStringLiteral("language: %1").arg(language.isEmpty() ? QStringLiteral("English") : language));
+    FixedPortSource ports;
+    CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory());
+    if (!dialog.OnInitDialog()) {
+        std::fprintf(stderr, "the catalogue beside this program could not be opened\n");
+        return 1;
+    }
+    const char* prompt = "Please select a device from the menu";
+    const QString status = Find<QLabel>(dialog, "statusLabel")->text();
+    Say(QStringLiteral("status line: %1").arg(status));
+    dialog.Teardown();
+    if (language != expected || status != QCoreApplication::translate("MainDialogLogic", prompt) ||
+        status == QString::fromLatin1(prompt)) {
+        std::fprintf(stderr, "FAILED: the window does not speak %s\n", expected.toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--language") == 0) {
+        CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
+        return CheckLanguage(app, QString::fromLocal8Bit(argv[2]));
+    }
     if (argc != 5) {
-        std::fprintf(stderr, "usage: window-check FIRMWARE RUNNING WRITTEN SCREENSHOT\n");
+        std::fprintf(stderr, "usage: window-check FIRMWARE RUNNING WRITTEN SCREENSHOT\n"
+                             "       window-check --language LANGUAGE\n");
         return 2;
     }
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
