@@ -26,7 +26,8 @@ QString CutBack(int fd, off_t size, const QString& problem) {
             .arg(problem, ErrorText(errno));
     }
     //: %1 is what went wrong with the log's line.
-    return QCoreApplication::translate("AppendOnlyFile", "%1; the log is cut back to its last whole line").arg(problem);
+    return QCoreApplication::translate("AppendOnlyFile", "%1; the log is cut back to its last whole line")
+        .arg(problem);
 }
 
 // One write for the whole line: what a second write would add to a short

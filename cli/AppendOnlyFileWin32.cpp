@@ -22,7 +22,8 @@ QString CutBack(HANDLE file, LARGE_INTEGER size, const QString& problem) {
             .arg(problem, ErrorText(GetLastError()));
     }
     //: %1 is what went wrong with the log's line.
-    return QCoreApplication::translate("AppendOnlyFile", "%1; the log is cut back to its last whole line").arg(problem);
+    return QCoreApplication::translate("AppendOnlyFile", "%1; the log is cut back to its last whole line")
+        .arg(problem);
 }
 
 } // namespace
@@ -72,15 +73,13 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
         return CutBack(file, end, ErrorText(GetLastError()));
     }
     if (written != static_cast<DWORD>(line.size())) {
-        return CutBack(file, end,
-                       tr("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
+        return CutBack(file, end, tr("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
     }
     // A line the disk may not hold after a power cut is not counted as
     // written: the device it records would be lost with it.
     if (!FlushFileBuffers(file)) {
-        return CutBack(
-            file, end,
-            tr("it could not be saved to the disk (%1)").arg(ErrorText(GetLastError())));
+        return CutBack(file, end,
+                       tr("it could not be saved to the disk (%1)").arg(ErrorText(GetLastError())));
     }
     return {};
 }

@@ -68,7 +68,8 @@ among them.
 //: The help of the command "identify". Lines of at most 80 columns; option names and their values
 //: (esc|card, PATH, DIR) stay as they are, and the column of the options' sentences is aligned.
 //: "Unknown Version" and "Device > Fix Mode" are the texts the window shows.
-const char* const IdentifyHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli identify --device esc|card [--fix-mode] [--port PATH]
+const char* const IdentifyHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli identify --device esc|card [--fix-mode] [--port PATH]
                               [--catalogue DIR] [--json]
 
 Finds the link cable, polls the device and identifies it in the catalogue:
@@ -90,7 +91,8 @@ polls the device on each and uses the one where it answers.
 //: The help of the command "write". Lines of at most 80 columns; option names and their values
 //: (esc|card, NAME, PATH, N, FILE, DIR), the log's field names and "Firmware/" stay as they are,
 //: and the column of the options' sentences is aligned. "Device > Fix Mode" is the window's menu.
-const char* const WriteHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli write --device esc|card --firmware NAME [--model NAME]
+const char* const WriteHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli write --device esc|card --firmware NAME [--model NAME]
                            [--fix-mode] [--port PATH]... [--all] [--repeat]
                            [--count N] [--log FILE] [--catalogue DIR] [--yes]
 
@@ -136,7 +138,8 @@ the signal's, 4, 5, 2, 3, 1; 0 only when every device was written).
 
 //: The help of the command "doctor". Lines of at most 80 columns; option names and their values
 //: stay as they are, and the column of the options' sentences is aligned.
-const char* const DoctorHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli doctor [--device esc|card] [--catalogue DIR] [--json]
+const char* const DoctorHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli doctor [--device esc|card] [--catalogue DIR] [--json]
 
 Looks at the machine and the cable and prints each finding with its cause and
 the fix: the cable's USB device missing, no serial driver bound to it, a port
@@ -160,7 +163,8 @@ device does not answer, 1 when the installation is broken, else 0.
 //: The help of the command "catalogue". Lines of at most 80 columns; "install", "restore", "show",
 //: option names, PATH, DIR, ProductData.db and Firmware/ stay as they are, and the sentences
 //: beside install, restore and show keep one aligned column.
-const char* const CatalogueHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli catalogue install PATH [--json]
+const char* const CatalogueHelp =
+    QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli catalogue install PATH [--json]
        zuda-link-cli catalogue restore
        zuda-link-cli catalogue show [--catalogue DIR] [--json]
 
@@ -194,7 +198,8 @@ restore.
 
 //: The help of the command "check". Lines of at most 80 columns; option names and their values
 //: (FILE, records|blocks|card) stay as they are, and the column of the options' sentences is aligned.
-const char* const CheckHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli check FILE [--protocol records|blocks|card] [--json]
+const char* const CheckHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli check FILE [--protocol records|blocks|card] [--json]
 
 Checks one firmware file anywhere on disk, without a cable, as an update
 checks it before anything is sent, and prints what an update would send: the
@@ -279,7 +284,8 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
         } else if (value == QStringLiteral("card")) {
             options.device = DeviceMode::ProgramCard;
         } else {
-            return QCoreApplication::translate("CommandLine", "--device takes esc or card, not \"%1\"").arg(value);
+            return QCoreApplication::translate("CommandLine", "--device takes esc or card, not \"%1\"")
+                .arg(value);
         }
     } else if (name == QStringLiteral("--fix-mode")) {
         options.fixMode = true;
@@ -306,14 +312,18 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
         bool number = false;
         const int count = value.toInt(&number);
         if (!number || count < 1) {
-            return QCoreApplication::translate("CommandLine", "--count takes a number of devices, 1 or more, not \"%1\"").arg(value);
+            return QCoreApplication::translate("CommandLine",
+                                               "--count takes a number of devices, 1 or more, not \"%1\"")
+                .arg(value);
         }
         options.count = count;
     } else if (name == QStringLiteral("--log")) {
         options.logFile = value;
     } else if (name == QStringLiteral("--protocol")) {
         if (!ProtocolOfShortName(value)) {
-            return QCoreApplication::translate("CommandLine", "--protocol takes records, blocks or card, not \"%1\"").arg(value);
+            return QCoreApplication::translate("CommandLine",
+                                               "--protocol takes records, blocks or card, not \"%1\"")
+                .arg(value);
         }
         options.protocol = value;
     }
@@ -327,10 +337,12 @@ QString CheckTogether(const CliOptions& options) {
     }
     if (options.command == CliCommand::Catalogue) {
         if (options.catalogueAction == CatalogueAction::Install && options.source.isEmpty()) {
-            return QCoreApplication::translate("CommandLine", "catalogue install needs the PATH of a folder or a .zip");
+            return QCoreApplication::translate("CommandLine",
+                                               "catalogue install needs the PATH of a folder or a .zip");
         }
         if (options.catalogueAction != CatalogueAction::Show && !options.catalogueDir.isEmpty()) {
-            return QCoreApplication::translate("CommandLine", "--catalogue names the folder to show; install and restore take none");
+            return QCoreApplication::translate(
+                "CommandLine", "--catalogue names the folder to show; install and restore take none");
         }
         if (options.catalogueAction == CatalogueAction::Restore && options.json) {
             return QCoreApplication::translate("CommandLine", "catalogue restore takes no --json");
@@ -338,7 +350,9 @@ QString CheckTogether(const CliOptions& options) {
         return {};
     }
     if (options.command == CliCommand::Check) {
-        return options.file.isEmpty() ? QCoreApplication::translate("CommandLine", "check needs the FILE to check") : QString();
+        return options.file.isEmpty()
+                   ? QCoreApplication::translate("CommandLine", "check needs the FILE to check")
+                   : QString();
     }
     if (options.ports.size() > 1 && options.command != CliCommand::Write) {
         return QCoreApplication::translate("CommandLine", "identify takes one --port");
@@ -347,20 +361,24 @@ QString CheckTogether(const CliOptions& options) {
         return QCoreApplication::translate("CommandLine", "--device esc or --device card is needed");
     }
     if (options.fixMode && options.device != DeviceMode::Esc) {
-        return QCoreApplication::translate("CommandLine", "--fix-mode is an ESC poll; the Program Card has none");
+        return QCoreApplication::translate("CommandLine",
+                                           "--fix-mode is an ESC poll; the Program Card has none");
     }
     if (options.command == CliCommand::Write) {
         if (options.firmware.isEmpty()) {
             return QCoreApplication::translate("CommandLine", "--firmware NAME is needed");
         }
         if (!options.model.isEmpty() && options.device != DeviceMode::Esc) {
-            return QCoreApplication::translate("CommandLine", "--model chooses among ESC models; the Program Card has one list");
+            return QCoreApplication::translate(
+                "CommandLine", "--model chooses among ESC models; the Program Card has one list");
         }
         if (options.all && !options.ports.isEmpty()) {
-            return QCoreApplication::translate("CommandLine", "--all writes behind every cable found; --port names the cables instead");
+            return QCoreApplication::translate(
+                "CommandLine", "--all writes behind every cable found; --port names the cables instead");
         }
         if (options.repeat && !options.all && options.ports.isEmpty()) {
-            return QCoreApplication::translate("CommandLine", "--repeat needs the cable: --port PATH, or --all");
+            return QCoreApplication::translate("CommandLine",
+                                               "--repeat needs the cable: --port PATH, or --all");
         }
         if (options.count && !options.repeat) {
             return QCoreApplication::translate("CommandLine", "--count counts the devices of --repeat");
@@ -373,8 +391,8 @@ QString CheckTogether(const CliOptions& options) {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
-        return Error(
-            QCoreApplication::translate("CommandLine", "a command is needed: ports, identify, write, doctor, check or catalogue"));
+        return Error(QCoreApplication::translate(
+            "CommandLine", "a command is needed: ports, identify, write, doctor, check or catalogue"));
     }
     if (arguments.first() == QStringLiteral("--version")) {
         ParsedCommandLine parsed;
@@ -384,7 +402,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (arguments.size() == 2 && arguments[1].startsWith(QStringLiteral("--catalogue="))) {
             parsed.catalogueDir = arguments[1].mid(12);
         } else if (arguments.size() != 1) {
-            return Error(QCoreApplication::translate("CommandLine", "--version takes --catalogue DIR and nothing else"));
+            return Error(QCoreApplication::translate("CommandLine",
+                                                     "--version takes --catalogue DIR and nothing else"));
         }
         return parsed;
     }
@@ -396,7 +415,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const std::optional<CliCommand> command = CommandNamed(arguments.first());
     if (!command) {
         return Error(
-            QCoreApplication::translate("CommandLine", "unknown command \"%1\" (ports, identify, write, doctor, check or catalogue)")
+            QCoreApplication::translate(
+                "CommandLine", "unknown command \"%1\" (ports, identify, write, doctor, check or catalogue)")
                 .arg(arguments.first()));
     }
 
@@ -421,7 +441,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             return Error(
                 action.isEmpty()
                     ? QCoreApplication::translate("CommandLine", "catalogue needs install, restore or show")
-                    : QCoreApplication::translate("CommandLine", "catalogue takes install, restore or show, not \"%1\"").arg(action));
+                    : QCoreApplication::translate("CommandLine",
+                                                  "catalogue takes install, restore or show, not \"%1\"")
+                          .arg(action));
         }
         first = 2;
     }
@@ -458,7 +480,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                  .arg(arguments.first(), name));
             }
             //: %1 is an argument that is no option.
-            return Error(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(argument));
+            return Error(
+                QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(argument));
         }
         const bool takesValue = option->second;
         if (takesValue && !value) {

@@ -43,7 +43,8 @@ QString DeviceFactValue(DeviceMode mode) {
 Finding PollDevice(const QString& port, const QString& catalogueFolder, DeviceMode mode) {
     Finding finding;
     finding.topic = QStringLiteral("device");
-    finding.facts << Fact{QStringLiteral("port"), port} << Fact{QStringLiteral("device"), DeviceFactValue(mode)};
+    finding.facts << Fact{QStringLiteral("port"), port}
+                  << Fact{QStringLiteral("device"), DeviceFactValue(mode)};
     Identification found;
     if (Answers(port, catalogueFolder, mode, false, found)) {
         finding.kind = Finding::Kind::Good;
@@ -56,29 +57,30 @@ Finding PollDevice(const QString& port, const QString& catalogueFolder, DeviceMo
     finding.kind = Finding::Kind::Problem;
     if (mode == DeviceMode::Esc && Answers(port, catalogueFolder, mode, true, found)) {
         //: A finding's cause. "Fix Mode" is the window's Device > Fix Mode.
-        finding.cause = QCoreApplication::translate("DoctorCommand",
-                                                    "The ESC answers only in Fix Mode: it runs its boot loader, as "
-                                                    "after a write that failed once its flash was touched.");
+        finding.cause = QCoreApplication::translate(
+            "DoctorCommand", "The ESC answers only in Fix Mode: it runs its boot loader, as "
+                             "after a write that failed once its flash was touched.");
         //: A finding's fix. "Device > Fix Mode" is the window's menu item.
-        finding.fix = QCoreApplication::translate("DoctorCommand",
-                                                  "Choose Device > Fix Mode in the window (or \"write --fix-mode\") "
-                                                  "and write its firmware again.");
+        finding.fix = QCoreApplication::translate(
+            "DoctorCommand", "Choose Device > Fix Mode in the window (or \"write --fix-mode\") "
+                             "and write its firmware again.");
         return finding;
     }
     //: A finding's cause; %1 is "ESC" or "Program Card".
-    finding.cause = QCoreApplication::translate("DoctorCommand", "The cable works, but the %1 does not answer its poll.")
-                        .arg(DeviceName(mode));
+    finding.cause =
+        QCoreApplication::translate("DoctorCommand", "The cable works, but the %1 does not answer its poll.")
+            .arg(DeviceName(mode));
     if (mode == DeviceMode::Esc) {
         //: A finding's fix. "Device > Fix Mode" is the window's menu item.
-        finding.fix = QCoreApplication::translate("DoctorCommand",
-                                                  "Connect the ESC's lead to the cable and power the ESC (battery "
-                                                  "connected). An ESC left half-written answers only in Fix Mode: "
-                                                  "choose Device > Fix Mode (or --fix-mode) and write it again.");
+        finding.fix = QCoreApplication::translate(
+            "DoctorCommand", "Connect the ESC's lead to the cable and power the ESC (battery "
+                             "connected). An ESC left half-written answers only in Fix Mode: "
+                             "choose Device > Fix Mode (or --fix-mode) and write it again.");
     } else {
         //: A finding's fix.
-        finding.fix = QCoreApplication::translate("DoctorCommand",
-                                                  "Connect the Program Card's lead to the cable firmly; the card "
-                                                  "takes its power from the cable.");
+        finding.fix = QCoreApplication::translate(
+            "DoctorCommand", "Connect the Program Card's lead to the cable firmly; the card "
+                             "takes its power from the cable.");
     }
     return finding;
 }

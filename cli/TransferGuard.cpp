@@ -11,32 +11,32 @@ QString OneDeviceWaits(const EndVerdict& verdict, EndRequest request) {
     }
     if (request == EndRequest::Interrupt) {
         //: Said at the first Ctrl-C during the transfer; a second within 3 seconds ends the program.
-        return QCoreApplication::translate("TransferGuard",
-                                           "Stopping now would leave the device half-written, and only a new write "
-                                           "would mend it: the transfer is finished first, then the program ends. "
-                                           "Press Ctrl-C again within 3 s to stop anyway.");
+        return QCoreApplication::translate(
+            "TransferGuard", "Stopping now would leave the device half-written, and only a new write "
+                             "would mend it: the transfer is finished first, then the program ends. "
+                             "Press Ctrl-C again within 3 s to stop anyway.");
     }
-    return QCoreApplication::translate("TransferGuard",
-                                       "Asked to end: the transfer is finished first, since stopping now would "
-                                       "leave the device half-written.");
+    return QCoreApplication::translate(
+        "TransferGuard", "Asked to end: the transfer is finished first, since stopping now would "
+                         "leave the device half-written.");
 }
 
 // The same for several devices.
 QString SeveralDevicesWait(const EndVerdict& verdict) {
     if (!verdict.transfersUnderWay) {
-        return QCoreApplication::translate("TransferGuard",
-                                           "Stopping: no new write starts; the devices not written are unchanged.");
+        return QCoreApplication::translate(
+            "TransferGuard", "Stopping: no new write starts; the devices not written are unchanged.");
     }
     if (verdict.pressAgainEnds) {
         //: Said at the first Ctrl-C during the transfers; a second within 3 seconds ends the program.
-        return QCoreApplication::translate("TransferGuard",
-                                           "Stopping after the transfers under way: stopping them now would leave "
-                                           "them half-written, and only a new write would mend them. Press Ctrl-C "
-                                           "again within 3 s to stop anyway.");
+        return QCoreApplication::translate(
+            "TransferGuard", "Stopping after the transfers under way: stopping them now would leave "
+                             "them half-written, and only a new write would mend them. Press Ctrl-C "
+                             "again within 3 s to stop anyway.");
     }
-    return QCoreApplication::translate("TransferGuard",
-                                       "Stopping after the transfers under way: stopping them now would leave them "
-                                       "half-written, and only a new write would mend them.");
+    return QCoreApplication::translate(
+        "TransferGuard", "Stopping after the transfers under way: stopping them now would leave them "
+                         "half-written, and only a new write would mend them.");
 }
 
 } // namespace
@@ -64,8 +64,9 @@ void TransferGuard::OnRequest(StopRequest stopRequest) {
     switch (verdict.action) {
     case EndVerdict::Action::EndNow:
         if (!verdict.somethingWritten) {
-            output.Message(interrupted ? tr("Interrupted: nothing was written, the device is unchanged.")
-                                       : tr("Ended on request: nothing was written, the device is unchanged."));
+            output.Message(interrupted
+                               ? tr("Interrupted: nothing was written, the device is unchanged.")
+                               : tr("Ended on request: nothing was written, the device is unchanged."));
         } else if (interrupted) {
             //: Said when Ctrl-C ends the program.
             output.Message(tr("Interrupted."));
@@ -76,10 +77,11 @@ void TransferGuard::OnRequest(StopRequest stopRequest) {
         endProcess(ExitCodeOf(request));
         return;
     case EndVerdict::Action::EndHalfWritten:
-        output.Message(devices == Devices::One
-                           ? tr("Stopped during the transfer: the device is half-written and needs a new write.")
-                           : tr("Stopped during the transfers: the devices being written are half-written and "
-                                "need a new write."));
+        output.Message(
+            devices == Devices::One
+                ? tr("Stopped during the transfer: the device is half-written and needs a new write.")
+                : tr("Stopped during the transfers: the devices being written are half-written and "
+                     "need a new write."));
         endProcess(ExitCode::HalfWritten);
         return;
     case EndVerdict::Action::Refused: // the window's own close; none here

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-
 #include <chrono>
 #include <memory>
 
@@ -45,18 +44,18 @@ bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options
     if (!mayAsk) {
         output.Message(question);
         if (options.ManyDevices()) {
-            output.Message(QCoreApplication::translate("WriteCommand",
-                                                       "Not written: with several devices nothing is asked; give "
-                                                       "--yes to answer yes."));
+            output.Message(QCoreApplication::translate(
+                "WriteCommand", "Not written: with several devices nothing is asked; give "
+                                "--yes to answer yes."));
         } else {
-            output.Message(QCoreApplication::translate("WriteCommand",
-                                                       "Not written: standard input is no terminal to answer on; "
-                                                       "give --yes to answer yes."));
+            output.Message(QCoreApplication::translate(
+                "WriteCommand", "Not written: standard input is no terminal to answer on; "
+                                "give --yes to answer yes."));
         }
         return false;
     }
-    //: %1 is the question; the user types the answer after the trailing space. "y" stands for yes, "N" for no,
-    //: the default; a translated letter for yes is given by the text "y" of this context.
+    //: %1 is the question; the user types the answer after the trailing space. "y" stands for yes, "N" for
+    //: no, the default; a translated letter for yes is given by the text "y" of this context.
     const std::optional<QString> answer =
         output.Ask(QCoreApplication::translate("WriteCommand", "%1 [y/N] ").arg(question));
     if (SaysYes(answer.value_or(QString()))) {
@@ -89,14 +88,15 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     // The lists the window would offer, and the entry the user picks in them.
     if (!options.model.isEmpty() && !session.EscModels().contains(options.model)) {
         //: %1 is the model given with --model, %2 the catalogue's ESC models, separated by ", ".
-        output.Message(QCoreApplication::translate("WriteCommand", "The catalogue lists no ESC model \"%1\"; its models: %2.")
+        output.Message(QCoreApplication::translate("WriteCommand",
+                                                   "The catalogue lists no ESC model \"%1\"; its models: %2.")
                            .arg(options.model, session.EscModels().join(QStringLiteral(", "))));
         return ended(ExitCode::Usage);
     }
     const FirmwareOffer offer = session.Offer(options.model);
     if (options.device == DeviceMode::Esc && offer.model.isEmpty()) {
-        output.Message(
-            QCoreApplication::translate("WriteCommand", "The catalogue lists no model for this ESC: name one with --model."));
+        output.Message(QCoreApplication::translate(
+            "WriteCommand", "The catalogue lists no model for this ESC: name one with --model."));
         return ended(ExitCode::Usage);
     }
     if (offer.IndexOf(options.firmware) < 0) {
@@ -105,15 +105,17 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
                                                       : offer.files.join(QStringLiteral(", "));
         if (offer.model.isEmpty()) {
             //: %1 is the firmware given with --firmware, %2 the files offered, separated by ", ".
-            output.Message(QCoreApplication::translate("WriteCommand",
-                                                       "The catalogue offers no firmware \"%1\" for the Program "
-                                                       "Card; it offers: %2.")
+            output.Message(QCoreApplication::translate(
+                               "WriteCommand", "The catalogue offers no firmware \"%1\" for the Program "
+                                               "Card; it offers: %2.")
                                .arg(options.firmware, offered));
         } else {
-            //: %1 is the firmware given with --firmware, %2 the ESC model, %3 the files offered, separated by ", ".
-            output.Message(QCoreApplication::translate("WriteCommand",
-                                                       "The catalogue offers no firmware \"%1\" for %2; it offers: %3.")
-                               .arg(options.firmware, offer.model, offered));
+            //: %1 is the firmware given with --firmware, %2 the ESC model, %3 the files offered, separated by
+            //: ", ".
+            output.Message(
+                QCoreApplication::translate("WriteCommand",
+                                            "The catalogue offers no firmware \"%1\" for %2; it offers: %3.")
+                    .arg(options.firmware, offer.model, offered));
         }
         return ended(ExitCode::Usage);
     }
@@ -139,21 +141,23 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
         break;
     case ExitCode::HalfWritten:
         //: %1 is "ESC" or "Program Card".
-        output.Message(QCoreApplication::translate("WriteCommand", "The %1 is half-written: write it again before using it.")
+        output.Message(QCoreApplication::translate("WriteCommand",
+                                                   "The %1 is half-written: write it again before using it.")
                            .arg(DeviceName(options.device)));
         if (options.device == DeviceMode::Esc) {
             // Its firmware is gone: only the loader answers, to the Fix Mode poll.
             //: "Device > Fix Mode" is the window's menu item.
-            output.Message(QCoreApplication::translate("WriteCommand",
-                                                       "It now answers only in its boot loader: write it again with "
-                                                       "--fix-mode (in the window: Device > Fix Mode, then the same "
-                                                       "write)."));
+            output.Message(QCoreApplication::translate(
+                "WriteCommand", "It now answers only in its boot loader: write it again with "
+                                "--fix-mode (in the window: Device > Fix Mode, then the same "
+                                "write)."));
         }
         break;
     default:
         //: %1 is "ESC" or "Program Card".
-        output.Message(QCoreApplication::translate("WriteCommand", "Nothing was written; the %1 is unchanged.")
-                           .arg(DeviceName(options.device)));
+        output.Message(
+            QCoreApplication::translate("WriteCommand", "Nothing was written; the %1 is unchanged.")
+                .arg(DeviceName(options.device)));
         break;
     }
     view.EndTransfer();
@@ -193,8 +197,9 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
             record.usbSerial = cable ? cable->usbSerial : QString();
             if (const QString problem = log->Append(record); !problem.isEmpty()) {
                 //: %1 is the --log file, %2 what went wrong.
-                console.Message(QCoreApplication::translate("WriteCommand", "Could not add this write to the log %1: %2.")
-                                    .arg(options.logFile, problem));
+                console.Message(
+                    QCoreApplication::translate("WriteCommand", "Could not add this write to the log %1: %2.")
+                        .arg(options.logFile, problem));
                 // A script that trusts the log must not read 0 for a write
                 // the log does not hold.
                 return MostUrgent(record.exit, ExitCode::Failure);

@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
-
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -69,10 +68,11 @@ public:
     }
     QString Summary() const {
         std::lock_guard guard(lock);
-        //: The run's summary: how many devices were written, refused, failed (half-written) and did not answer.
-        const QString summary = QCoreApplication::translate("WriteManyCommand",
-                                                            "Devices: %1 written, %2 refused, %3 failed, %4 not "
-                                                            "answering.")
+        //: The run's summary: how many devices were written, refused, failed (half-written) and did not
+        //: answer.
+        const QString summary = QCoreApplication::translate(
+                                    "WriteManyCommand", "Devices: %1 written, %2 refused, %3 failed, %4 not "
+                                                        "answering.")
                                     .arg(outcomes.value(QStringLiteral("written")))
                                     .arg(outcomes.value(QStringLiteral("refused")))
                                     .arg(outcomes.value(QStringLiteral("failed")))
@@ -80,9 +80,10 @@ public:
         if (portsWithoutCable == 0) {
             return summary;
         }
-        //: %1 is the summary of the devices ("Devices: 2 written, ..."), %2 how many ports with the cable's USB
-        //: identifiers had no link cable behind them.
-        return QCoreApplication::translate("WriteManyCommand", "%1 Ports without a link cable, left alone: %2.")
+        //: %1 is the summary of the devices ("Devices: 2 written, ..."), %2 how many ports with the cable's
+        //: USB identifiers had no link cable behind them.
+        return QCoreApplication::translate("WriteManyCommand",
+                                           "%1 Ports without a link cable, left alone: %2.")
             .arg(summary, QString::number(portsWithoutCable));
     }
 
@@ -103,7 +104,8 @@ QString RowOutcome(ExitCode code, const QString& firmware) {
         //: A cable's row on the board: the device was written; %1 is what it runs now.
         return QCoreApplication::translate("WriteManyCommand", "written: %1").arg(firmware);
     case ExitCode::HalfWritten:
-        //: A cable's row on the board: the write failed after the flash was touched; %1 is the device as found.
+        //: A cable's row on the board: the write failed after the flash was touched; %1 is the device as
+        //: found.
         return QCoreApplication::translate("WriteManyCommand", "failed: %1").arg(firmware);
     case ExitCode::NotAnswering:
     case ExitCode::NoCable:
@@ -173,8 +175,9 @@ void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRe
     }
     if (const QString problem = run.log->Append(record); !problem.isEmpty()) {
         //: %1 is the --log file, %2 what went wrong.
-        output.Message(QCoreApplication::translate("WriteManyCommand", "Could not add this device to the log %1: %2.")
-                           .arg(run.options.logFile, problem));
+        output.Message(
+            QCoreApplication::translate("WriteManyCommand", "Could not add this device to the log %1: %2.")
+                .arg(run.options.logFile, problem));
         run.tally.AddLogFailure();
     }
 }
@@ -199,12 +202,15 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
     for (bool first = true;; first = false) {
         if (first) {
             //: A cable's row on the board; %1 is "ESC" or "Program Card".
-            run.rows.SetState(row, QCoreApplication::translate("WriteManyCommand", "looking for the %1").arg(device));
+            run.rows.SetState(
+                row, QCoreApplication::translate("WriteManyCommand", "looking for the %1").arg(device));
         } else {
-            //: A cable's row on the board; %1 is "ESC" or "Program Card", %2 how many were written on this cable.
-            run.rows.SetState(row, QCoreApplication::translate("WriteManyCommand", "waiting for the next %1 (%2 written)")
-                                       .arg(device)
-                                       .arg(written));
+            //: A cable's row on the board; %1 is "ESC" or "Program Card", %2 how many were written on this
+            //: cable.
+            run.rows.SetState(
+                row, QCoreApplication::translate("WriteManyCommand", "waiting for the next %1 (%2 written)")
+                         .arg(device)
+                         .arg(written));
         }
         const DeviceSession::Found found =
             session.Identify(options.device, options.fixMode,
@@ -212,10 +218,10 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
         if (found == DeviceSession::Found::NoEcho) {
             // No device was ever behind it: counted apart, and no failure of
             // the run.
-            output.Message(QCoreApplication::translate("WriteManyCommand",
-                                                       "Left alone: not even the echo of the poll comes back, so this "
-                                                       "is no link cable (another device with the same USB bridge "
-                                                       "chip?)."));
+            output.Message(QCoreApplication::translate(
+                "WriteManyCommand", "Left alone: not even the echo of the poll comes back, so this "
+                                    "is no link cable (another device with the same USB bridge "
+                                    "chip?)."));
             run.tally.AddPortWithoutCable();
             return;
         }
@@ -232,20 +238,22 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
             if (found == DeviceSession::Found::NoCable) {
                 const LinkError why = session.LastLinkError();
                 if (why.IsError()) {
-                    //: %1 says which port does not open and why ("/dev/ttyUSB0 does not open: permission denied").
+                    //: %1 says which port does not open and why ("/dev/ttyUSB0 does not open: permission
+                    //: denied").
                     output.Message(QCoreApplication::translate("WriteManyCommand", "Not written: %1.")
                                        .arg(PortRefusalText(cable.path, why)));
                 } else {
                     //: %1 is the cable's port.
-                    output.Message(QCoreApplication::translate("WriteManyCommand", "Not written: the port %1 is gone.")
-                                       .arg(cable.path));
+                    output.Message(
+                        QCoreApplication::translate("WriteManyCommand", "Not written: the port %1 is gone.")
+                            .arg(cable.path));
                 }
                 record.exit = ExitCode::NoCable;
             } else {
                 //: %1 is "ESC" or "Program Card".
-                output.Message(
-                    QCoreApplication::translate("WriteManyCommand", "The link cable is there, but the %1 does not answer.")
-                        .arg(device));
+                output.Message(QCoreApplication::translate(
+                                   "WriteManyCommand", "The link cable is there, but the %1 does not answer.")
+                                   .arg(device));
                 record.exit = ExitCode::NotAnswering;
             }
             Record(run, output, cable, record);
@@ -256,11 +264,13 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
         }
         const Identification identified = session.DeviceIdentification();
         //: Stands for the model in "%1, running %2" when the catalogue does not know it.
-        const QString unlisted = QCoreApplication::translate("WriteManyCommand", "a model the catalogue does not list");
+        const QString unlisted =
+            QCoreApplication::translate("WriteManyCommand", "a model the catalogue does not list");
         //: The device found: %1 is its model, %2 the firmware it runs. Shown in "Found %1." and on the board.
-        const QString running = QCoreApplication::translate("WriteManyCommand", "%1, running %2")
-                                    .arg(identified.hardwareModel.isEmpty() ? unlisted : identified.hardwareModel,
-                                         identified.firmwareName);
+        const QString running =
+            QCoreApplication::translate("WriteManyCommand", "%1, running %2")
+                .arg(identified.hardwareModel.isEmpty() ? unlisted : identified.hardwareModel,
+                     identified.firmwareName);
         //: %1 is the device found: "<model>, running <firmware>".
         output.Message(QCoreApplication::translate("WriteManyCommand", "Found %1.").arg(running));
         //: A cable's row on the board: the device is identified and its write begins.
@@ -273,7 +283,8 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
             return;
         }
         //: %1 is "ESC" or "Program Card".
-        output.Message(QCoreApplication::translate("WriteManyCommand", "Done with this %1: unplug it and plug in the next.")
+        output.Message(QCoreApplication::translate("WriteManyCommand",
+                                                   "Done with this %1: unplug it and plug in the next.")
                            .arg(device));
         //: A cable's row on the board; %1 is "ESC" or "Program Card", %2 how many were written on this cable.
         run.rows.SetState(row, QCoreApplication::translate("WriteManyCommand", "unplug this %1 (%2 written)")

@@ -80,8 +80,8 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& req
     if (!options.logFile.isEmpty()) {
         if (const QString why = log.Open(options.logFile); !why.isEmpty()) {
             //: %1 is the --log file, %2 the system's reason.
-            output.Message(
-                QCoreApplication::translate("main", "The log %1 cannot be written: %2").arg(options.logFile, why));
+            output.Message(QCoreApplication::translate("main", "The log %1 cannot be written: %2")
+                               .arg(options.logFile, why));
             return ExitCode::Usage;
         }
     }
