@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -12,6 +13,8 @@
 // once: its owner serialises. One file per system gives it
 // (AppendOnlyFilePosix.cpp, AppendOnlyFileWin32.cpp).
 class AppendOnlyFile {
+    Q_DECLARE_TR_FUNCTIONS(AppendOnlyFile)
+
 public:
     AppendOnlyFile() = default;
     ~AppendOnlyFile();

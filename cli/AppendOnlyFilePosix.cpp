@@ -20,10 +20,14 @@ QString CutBack(int fd, off_t size, const QString& problem) {
         result = ::ftruncate(fd, size);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
-        return QStringLiteral("%1; the part of the line written could not be removed (%2)")
+        //: %1 is what went wrong with the log's line, %2 the system's reason.
+        return QCoreApplication::translate("AppendOnlyFile",
+                                           "%1; the part of the line written could not be removed (%2)")
             .arg(problem, ErrorText(errno));
     }
-    return QStringLiteral("%1; the log is cut back to its last whole line").arg(problem);
+    //: %1 is what went wrong with the log's line.
+    return QCoreApplication::translate("AppendOnlyFile", "%1; the log is cut back to its last whole line")
+        .arg(problem);
 }
 
 // One write for the whole line: what a second write would add to a short
@@ -40,7 +44,9 @@ QString WriteOnce(int fd, const QByteArray& line) {
     if (written != line.size()) {
         // The system says why only on the next write; on a regular file it
         // is a full disk or a size limit.
-        return QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size());
+        return QCoreApplication::translate("AppendOnlyFile", "only %1 of its %2 bytes were written")
+            .arg(written)
+            .arg(line.size());
     }
     return {};
 }
@@ -65,7 +71,7 @@ QString AppendOnlyFile::Open(const QString& path) {
 
 QString AppendOnlyFile::Append(const QByteArray& line) {
     if (handle == NoFile) {
-        return QStringLiteral("the log is not open");
+        return tr("the log is not open");
     }
     const int fd = static_cast<int>(handle);
     struct stat before {};
@@ -85,7 +91,7 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
     // written: the device it records would be lost with it.
     if (::fdatasync(fd) != 0) {
         return CutBack(fd, before.st_size,
-                       QStringLiteral("it could not be saved to the disk (%1)").arg(ErrorText(errno)));
+                       tr("it could not be saved to the disk (%1)").arg(ErrorText(errno)));
     }
     return {};
 }

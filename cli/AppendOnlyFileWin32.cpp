@@ -16,10 +16,14 @@ QString ErrorText(DWORD error) {
 // Cuts the file back to size and says what the caller is to report.
 QString CutBack(HANDLE file, LARGE_INTEGER size, const QString& problem) {
     if (!SetFilePointerEx(file, size, nullptr, FILE_BEGIN) || !SetEndOfFile(file)) {
-        return QStringLiteral("%1; the part of the line written could not be removed (%2)")
+        //: %1 is what went wrong with the log's line, %2 the system's reason.
+        return QCoreApplication::translate("AppendOnlyFile",
+                                           "%1; the part of the line written could not be removed (%2)")
             .arg(problem, ErrorText(GetLastError()));
     }
-    return QStringLiteral("%1; the log is cut back to its last whole line").arg(problem);
+    //: %1 is what went wrong with the log's line.
+    return QCoreApplication::translate("AppendOnlyFile", "%1; the log is cut back to its last whole line")
+        .arg(problem);
 }
 
 } // namespace
@@ -45,7 +49,7 @@ QString AppendOnlyFile::Open(const QString& path) {
 
 QString AppendOnlyFile::Append(const QByteArray& line) {
     if (handle == NoFile) {
-        return QStringLiteral("the log is not open");
+        return tr("the log is not open");
     }
     const HANDLE file = AsHandle(handle);
     // A log given as a pipe, a console or NUL has no disk to flush to and no
@@ -57,7 +61,7 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
         }
         return written == static_cast<DWORD>(line.size())
                    ? QString()
-                   : QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size());
+                   : tr("only %1 of its %2 bytes were written").arg(written).arg(line.size());
     }
     LARGE_INTEGER end{};
     if (!SetFilePointerEx(file, LARGE_INTEGER{}, &end, FILE_END)) {
@@ -69,15 +73,13 @@ QString AppendOnlyFile::Append(const QByteArray& line) {
         return CutBack(file, end, ErrorText(GetLastError()));
     }
     if (written != static_cast<DWORD>(line.size())) {
-        return CutBack(file, end,
-                       QStringLiteral("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
+        return CutBack(file, end, tr("only %1 of its %2 bytes were written").arg(written).arg(line.size()));
     }
     // A line the disk may not hold after a power cut is not counted as
     // written: the device it records would be lost with it.
     if (!FlushFileBuffers(file)) {
-        return CutBack(
-            file, end,
-            QStringLiteral("it could not be saved to the disk (%1)").arg(ErrorText(GetLastError())));
+        return CutBack(file, end,
+                       tr("it could not be saved to the disk (%1)").arg(ErrorText(GetLastError())));
     }
     return {};
 }

@@ -29,16 +29,20 @@ QString SourceName(CatalogueChoice::Source source) {
     return QStringLiteral("bundled");
 }
 
+// Where the catalogue in use comes from, in the brackets after its file.
 QString SourceWords(CatalogueChoice::Source source) {
     switch (source) {
     case CatalogueChoice::Source::Given:
-        return QStringLiteral("named with --catalogue");
+        //: Where the catalogue in use comes from: "In use:   <file> (named with --catalogue)".
+        return QCoreApplication::translate("CatalogueCommand", "named with --catalogue");
     case CatalogueChoice::Source::Installed:
-        return QStringLiteral("installed by this user");
+        //: Where the catalogue in use comes from: "In use:   <file> (installed by this user)".
+        return QCoreApplication::translate("CatalogueCommand", "installed by this user");
     case CatalogueChoice::Source::Bundled:
         break;
     }
-    return QStringLiteral("beside the program");
+    //: Where the catalogue in use comes from: "In use:   <file> (beside the program)".
+    return QCoreApplication::translate("CatalogueCommand", "beside the program");
 }
 
 // The version of the catalogue in folder; empty when it does not open.
@@ -74,24 +78,38 @@ ExitCode Install(const CliOptions& options, const CatalogueInstaller& installer,
     }
     if (outcome.done) {
         if (!options.json) {
-            output.Result(QStringLiteral("Installed: %1").arg(Native(outcome.folder)));
-            output.Result(QStringLiteral("Version:   %1").arg(outcome.version));
+            // The labels are padded so that every value starts in column 12.
+            //: A label padded with spaces: the value (%1, a folder) starts in column 12, as in the lines
+            //: below it.
             output.Result(
-                QStringLiteral("Firmware:  %1 files offered, each passes the checks an update makes")
-                    .arg(outcome.firmwareFiles));
+                QCoreApplication::translate("CatalogueCommand", "Installed: %1").arg(Native(outcome.folder)));
+            //: A label padded with spaces: the value (%1) starts in column 12.
+            output.Result(
+                QCoreApplication::translate("CatalogueCommand", "Version:   %1").arg(outcome.version));
+            //: A label padded with spaces: the value starts in column 12. %1 is the number of firmware files.
+            output.Result(QCoreApplication::translate(
+                              "CatalogueCommand", "Firmware:  %1 files offered, each passes the checks an "
+                                                  "update makes")
+                              .arg(outcome.firmwareFiles));
         }
-        output.Message(
-            QStringLiteral("The window and zuda-link-cli use it from their next start; \"zuda-link-cli "
-                           "catalogue restore\" goes back to the one before."));
+        output.Message(QCoreApplication::translate(
+            "CatalogueCommand", "The window and zuda-link-cli use it from their next start; "
+                                "\"zuda-link-cli catalogue restore\" goes back to the one "
+                                "before."));
         return ExitCode::Ok;
     }
     if (!outcome.failure.isEmpty()) {
+        //: %1 is why the catalogue cannot be copied into place.
         output.Message(
-            QStringLiteral("The catalogue cannot be installed: %1. The catalogue in use is unchanged.")
+            QCoreApplication::translate("CatalogueCommand",
+                                        "The catalogue cannot be installed: %1. The catalogue in use is "
+                                        "unchanged.")
                 .arg(outcome.failure));
         return ExitCode::Failure;
     }
-    output.Message(QStringLiteral("The catalogue %1 is refused; the catalogue in use is unchanged:")
+    //: %1 is the folder or .zip given; a list of the reasons follows, one a line.
+    output.Message(QCoreApplication::translate(
+                       "CatalogueCommand", "The catalogue %1 is refused; the catalogue in use is unchanged:")
                        .arg(options.source));
     for (const CatalogueProblem& problem : outcome.problems) {
         output.Message(QStringLiteral("  %1: %2").arg(problem.name, problem.reason));
@@ -102,12 +120,19 @@ ExitCode Install(const CliOptions& options, const CatalogueInstaller& installer,
 ExitCode Restore(const CatalogueInstaller& installer, ConsoleOutput& output) {
     const CatalogueInstaller::Outcome outcome = installer.Restore();
     if (!outcome.done) {
-        output.Message(QStringLiteral("Nothing restored: %1.").arg(outcome.failure));
+        //: %1 is why nothing can be restored.
+        output.Message(
+            QCoreApplication::translate("CatalogueCommand", "Nothing restored: %1.").arg(outcome.failure));
         return ExitCode::Failure;
     }
-    output.Result(outcome.folder.isEmpty()
-                      ? QStringLiteral("Restored: the catalogue beside the program is in use again.")
-                      : QStringLiteral("Restored: %1 is in use again.").arg(Native(outcome.folder)));
+    if (outcome.folder.isEmpty()) {
+        output.Result(QCoreApplication::translate(
+            "CatalogueCommand", "Restored: the catalogue beside the program is in use again."));
+    } else {
+        //: %1 is the catalogue's folder.
+        output.Result(QCoreApplication::translate("CatalogueCommand", "Restored: %1 is in use again.")
+                          .arg(Native(outcome.folder)));
+    }
     return ExitCode::Ok;
 }
 
@@ -137,13 +162,25 @@ ExitCode Show(const CliOptions& options, const CatalogueChoice& choice, const In
         output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
         return ExitCode::Ok;
     }
-    output.Result(QStringLiteral("In use:   %1 (%2)").arg(file, SourceWords(choice.source)));
-    output.Result(
-        QStringLiteral("Version:  %1").arg(version.isEmpty() ? QStringLiteral("unknown") : version));
+    // The labels are padded so that every value starts in column 11.
+    //: A label padded with spaces: the value starts in column 11, as in the lines below it. %1 is the
+    //: catalogue's file, %2 where it comes from ("installed by this user").
+    output.Result(QCoreApplication::translate("CatalogueCommand", "In use:   %1 (%2)")
+                      .arg(file, SourceWords(choice.source)));
+    //: In place of the catalogue's version when it does not open.
+    const QString unknown = QCoreApplication::translate("CatalogueCommand", "unknown");
+    //: A label padded with spaces: the value (%1) starts in column 11.
+    output.Result(QCoreApplication::translate("CatalogueCommand", "Version:  %1")
+                      .arg(version.isEmpty() ? unknown : version));
     if (restorable) {
-        output.Result(QStringLiteral("Restore:  goes back to %1").arg(previous));
+        //: A label padded with spaces: the value starts in column 11. %1 is the folder "restore" goes back
+        //: to.
+        output.Result(
+            QCoreApplication::translate("CatalogueCommand", "Restore:  goes back to %1").arg(previous));
     }
-    output.Result(QStringLiteral("Installs: %1").arg(Native(store.Root())));
+    //: A label padded with spaces: the value starts in column 11. %1 is the folder the installed catalogues
+    //: are in.
+    output.Result(QCoreApplication::translate("CatalogueCommand", "Installs: %1").arg(Native(store.Root())));
     return ExitCode::Ok;
 }
 
@@ -152,7 +189,8 @@ ExitCode Show(const CliOptions& options, const CatalogueChoice& choice, const In
 ExitCode RunCatalogue(const CliOptions& options, const CatalogueChoice& choice, ConsoleOutput& output) {
     const InstalledCatalogues store(InstalledCatalogues::DefaultRoot());
     if (store.Root().isEmpty()) {
-        output.Message(QStringLiteral("This system gives no folder for the user's data."));
+        output.Message(QCoreApplication::translate("CatalogueCommand",
+                                                   "This system gives no folder for the user's data."));
         return ExitCode::Failure;
     }
     const CatalogueInstaller installer(store, CatalogueKeyCache(CatalogueKeyCache::UserFolder()));

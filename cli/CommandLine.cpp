@@ -2,11 +2,15 @@
 
 #include "update/UpdateProtocol.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace {
 
-const char* const ExitCodesHelp = R"(Exit status:
+//: The exit statuses, at the end of every help text. Lines of at most 80 columns; the numbers and
+//: command and option names stay as they are.
+const char* const ExitCodesHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Exit status:
   0    written and answering again, identified, (ports) the cable found,
        (doctor) nothing wrong found, or (check) the file would be accepted
   1    the catalogue is missing or cannot be read; (write) a device's line
@@ -27,9 +31,11 @@ const char* const ExitCodesHelp = R"(Exit status:
        write was finished and recorded
   143  asked to end (SIGTERM): at once while the flash was not being written,
        else after the write was finished and recorded
-)";
+)");
 
-const char* const ProgramHelp = R"(Usage: zuda-link-cli <command> [options]
+//: The general help. Lines of at most 80 columns; command and option names, "zuda-link-cli" and
+//: "DIR" stay as they are, and the command column is aligned.
+const char* const ProgramHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli <command> [options]
 
 Writes firmware into an RC car's ESC or Program Card over the USB link cable,
 from a terminal or a script.
@@ -48,17 +54,22 @@ zuda-link-cli --version [--catalogue DIR] shows the versions of the program,
 its libraries and the catalogue.
 Messages go to standard error, results to standard output.
 
-)";
+)");
 
-const char* const PortsHelp = R"(Usage: zuda-link-cli ports
+//: The help of the command "ports". Lines of at most 80 columns.
+const char* const PortsHelp = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli ports
 
 Lists every serial port found; the link cable (found by its USB identifiers,
 as the window finds it) is marked with "*". Exits with 3 when no cable is
 among them.
 
-)";
+)");
 
-const char* const IdentifyHelp = R"(Usage: zuda-link-cli identify --device esc|card [--fix-mode] [--port PATH]
+//: The help of the command "identify". Lines of at most 80 columns; option names and their values
+//: (esc|card, PATH, DIR) stay as they are, and the column of the options' sentences is aligned.
+//: "Unknown Version" and "Device > Fix Mode" are the texts the window shows.
+const char* const IdentifyHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli identify --device esc|card [--fix-mode] [--port PATH]
                               [--catalogue DIR] [--json]
 
 Finds the link cable, polls the device and identifies it in the catalogue:
@@ -75,9 +86,13 @@ polls the device on each and uses the one where it answers.
                      program's own folder)
   --json             print one JSON object instead of text
 
-)";
+)");
 
-const char* const WriteHelp = R"(Usage: zuda-link-cli write --device esc|card --firmware NAME [--model NAME]
+//: The help of the command "write". Lines of at most 80 columns; option names and their values
+//: (esc|card, NAME, PATH, N, FILE, DIR), the log's field names and "Firmware/" stay as they are,
+//: and the column of the options' sentences is aligned. "Device > Fix Mode" is the window's menu.
+const char* const WriteHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli write --device esc|card --firmware NAME [--model NAME]
                            [--fix-mode] [--port PATH]... [--all] [--repeat]
                            [--count N] [--log FILE] [--catalogue DIR] [--yes]
 
@@ -119,9 +134,12 @@ finish (a second Ctrl-C within 3 s stops them, half-written), prints a summary
 and exits; the status is then the most urgent of all the devices' (6, then
 the signal's, 4, 5, 2, 3, 1; 0 only when every device was written).
 
-)";
+)");
 
-const char* const DoctorHelp = R"(Usage: zuda-link-cli doctor [--device esc|card] [--catalogue DIR] [--json]
+//: The help of the command "doctor". Lines of at most 80 columns; option names and their values
+//: stay as they are, and the column of the options' sentences is aligned.
+const char* const DoctorHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli doctor [--device esc|card] [--catalogue DIR] [--json]
 
 Looks at the machine and the cable and prints each finding with its cause and
 the fix: the cable's USB device missing, no serial driver bound to it, a port
@@ -140,9 +158,13 @@ are listed as unused.
 Exits with 3 when the cable is missing or its port cannot be used, 4 when the
 device does not answer, 1 when the installation is broken, else 0.
 
-)";
+)");
 
-const char* const CatalogueHelp = R"(Usage: zuda-link-cli catalogue install PATH [--json]
+//: The help of the command "catalogue". Lines of at most 80 columns; "install", "restore", "show",
+//: option names, PATH, DIR, ProductData.db and Firmware/ stay as they are, and the sentences
+//: beside install, restore and show keep one aligned column.
+const char* const CatalogueHelp =
+    QT_TRANSLATE_NOOP("CommandLine", R"(Usage: zuda-link-cli catalogue install PATH [--json]
        zuda-link-cli catalogue restore
        zuda-link-cli catalogue show [--catalogue DIR] [--json]
 
@@ -172,9 +194,12 @@ Exits with 0 when done, 5 when the catalogue to install is refused (each
 reason on standard error), 1 when it cannot be written or there is nothing to
 restore.
 
-)";
+)");
 
-const char* const CheckHelp = R"(Usage: zuda-link-cli check FILE [--protocol records|blocks|card] [--json]
+//: The help of the command "check". Lines of at most 80 columns; option names and their values
+//: (FILE, records|blocks|card) stay as they are, and the column of the options' sentences is aligned.
+const char* const CheckHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", R"(Usage: zuda-link-cli check FILE [--protocol records|blocks|card] [--json]
 
 Checks one firmware file anywhere on disk, without a cable, as an update
 checks it before anything is sent, and prints what an update would send: the
@@ -188,7 +213,7 @@ a Program Card image, any other file as ESC colon records or else blocks.
 Exits with 0 when an update would accept the file, 5 (with the reason) when
 not.
 
-)";
+)");
 
 // Which options each command takes; true when the option takes a value.
 const std::map<CliCommand, std::map<QString, bool>> AcceptedOptions{
@@ -259,13 +284,14 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
         } else if (value == QStringLiteral("card")) {
             options.device = DeviceMode::ProgramCard;
         } else {
-            return QStringLiteral("--device takes esc or card, not \"%1\"").arg(value);
+            return QCoreApplication::translate("CommandLine", "--device takes esc or card, not \"%1\"")
+                .arg(value);
         }
     } else if (name == QStringLiteral("--fix-mode")) {
         options.fixMode = true;
     } else if (name == QStringLiteral("--port")) {
         if (options.ports.contains(value)) {
-            return QStringLiteral("--port %1 is given twice").arg(value);
+            return QCoreApplication::translate("CommandLine", "--port %1 is given twice").arg(value);
         }
         options.ports << value;
     } else if (name == QStringLiteral("--catalogue")) {
@@ -286,14 +312,18 @@ QString Apply(CliOptions& options, const QString& name, const QString& value) {
         bool number = false;
         const int count = value.toInt(&number);
         if (!number || count < 1) {
-            return QStringLiteral("--count takes a number of devices, 1 or more, not \"%1\"").arg(value);
+            return QCoreApplication::translate("CommandLine",
+                                               "--count takes a number of devices, 1 or more, not \"%1\"")
+                .arg(value);
         }
         options.count = count;
     } else if (name == QStringLiteral("--log")) {
         options.logFile = value;
     } else if (name == QStringLiteral("--protocol")) {
         if (!ProtocolOfShortName(value)) {
-            return QStringLiteral("--protocol takes records, blocks or card, not \"%1\"").arg(value);
+            return QCoreApplication::translate("CommandLine",
+                                               "--protocol takes records, blocks or card, not \"%1\"")
+                .arg(value);
         }
         options.protocol = value;
     }
@@ -307,43 +337,51 @@ QString CheckTogether(const CliOptions& options) {
     }
     if (options.command == CliCommand::Catalogue) {
         if (options.catalogueAction == CatalogueAction::Install && options.source.isEmpty()) {
-            return QStringLiteral("catalogue install needs the PATH of a folder or a .zip");
+            return QCoreApplication::translate("CommandLine",
+                                               "catalogue install needs the PATH of a folder or a .zip");
         }
         if (options.catalogueAction != CatalogueAction::Show && !options.catalogueDir.isEmpty()) {
-            return QStringLiteral("--catalogue names the folder to show; install and restore take none");
+            return QCoreApplication::translate(
+                "CommandLine", "--catalogue names the folder to show; install and restore take none");
         }
         if (options.catalogueAction == CatalogueAction::Restore && options.json) {
-            return QStringLiteral("catalogue restore takes no --json");
+            return QCoreApplication::translate("CommandLine", "catalogue restore takes no --json");
         }
         return {};
     }
     if (options.command == CliCommand::Check) {
-        return options.file.isEmpty() ? QStringLiteral("check needs the FILE to check") : QString();
+        return options.file.isEmpty()
+                   ? QCoreApplication::translate("CommandLine", "check needs the FILE to check")
+                   : QString();
     }
     if (options.ports.size() > 1 && options.command != CliCommand::Write) {
-        return QStringLiteral("identify takes one --port");
+        return QCoreApplication::translate("CommandLine", "identify takes one --port");
     }
     if (options.device == DeviceMode::None) {
-        return QStringLiteral("--device esc or --device card is needed");
+        return QCoreApplication::translate("CommandLine", "--device esc or --device card is needed");
     }
     if (options.fixMode && options.device != DeviceMode::Esc) {
-        return QStringLiteral("--fix-mode is an ESC poll; the Program Card has none");
+        return QCoreApplication::translate("CommandLine",
+                                           "--fix-mode is an ESC poll; the Program Card has none");
     }
     if (options.command == CliCommand::Write) {
         if (options.firmware.isEmpty()) {
-            return QStringLiteral("--firmware NAME is needed");
+            return QCoreApplication::translate("CommandLine", "--firmware NAME is needed");
         }
         if (!options.model.isEmpty() && options.device != DeviceMode::Esc) {
-            return QStringLiteral("--model chooses among ESC models; the Program Card has one list");
+            return QCoreApplication::translate(
+                "CommandLine", "--model chooses among ESC models; the Program Card has one list");
         }
         if (options.all && !options.ports.isEmpty()) {
-            return QStringLiteral("--all writes behind every cable found; --port names the cables instead");
+            return QCoreApplication::translate(
+                "CommandLine", "--all writes behind every cable found; --port names the cables instead");
         }
         if (options.repeat && !options.all && options.ports.isEmpty()) {
-            return QStringLiteral("--repeat needs the cable: --port PATH, or --all");
+            return QCoreApplication::translate("CommandLine",
+                                               "--repeat needs the cable: --port PATH, or --all");
         }
         if (options.count && !options.repeat) {
-            return QStringLiteral("--count counts the devices of --repeat");
+            return QCoreApplication::translate("CommandLine", "--count counts the devices of --repeat");
         }
     }
     return {};
@@ -353,8 +391,8 @@ QString CheckTogether(const CliOptions& options) {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
-        return Error(
-            QStringLiteral("a command is needed: ports, identify, write, doctor, check or catalogue"));
+        return Error(QCoreApplication::translate(
+            "CommandLine", "a command is needed: ports, identify, write, doctor, check or catalogue"));
     }
     if (arguments.first() == QStringLiteral("--version")) {
         ParsedCommandLine parsed;
@@ -364,7 +402,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (arguments.size() == 2 && arguments[1].startsWith(QStringLiteral("--catalogue="))) {
             parsed.catalogueDir = arguments[1].mid(12);
         } else if (arguments.size() != 1) {
-            return Error(QStringLiteral("--version takes --catalogue DIR and nothing else"));
+            return Error(QCoreApplication::translate("CommandLine",
+                                                     "--version takes --catalogue DIR and nothing else"));
         }
         return parsed;
     }
@@ -376,7 +415,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const std::optional<CliCommand> command = CommandNamed(arguments.first());
     if (!command) {
         return Error(
-            QStringLiteral("unknown command \"%1\" (ports, identify, write, doctor, check or catalogue)")
+            QCoreApplication::translate(
+                "CommandLine", "unknown command \"%1\" (ports, identify, write, doctor, check or catalogue)")
                 .arg(arguments.first()));
     }
 
@@ -400,8 +440,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         } else {
             return Error(
                 action.isEmpty()
-                    ? QStringLiteral("catalogue needs install, restore or show")
-                    : QStringLiteral("catalogue takes install, restore or show, not \"%1\"").arg(action));
+                    ? QCoreApplication::translate("CommandLine", "catalogue needs install, restore or show")
+                    : QCoreApplication::translate("CommandLine",
+                                                  "catalogue takes install, restore or show, not \"%1\"")
+                          .arg(action));
         }
         first = 2;
     }
@@ -432,22 +474,30 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         const auto option = accepted.find(name);
         if (option == accepted.end()) {
-            return Error(argument.startsWith(u'-')
-                             ? QStringLiteral("%1 takes no option %2").arg(arguments.first(), name)
-                             : QStringLiteral("unexpected argument \"%1\"").arg(argument));
+            if (argument.startsWith(u'-')) {
+                //: %1 is the command, %2 the option it does not take.
+                return Error(QCoreApplication::translate("CommandLine", "%1 takes no option %2")
+                                 .arg(arguments.first(), name));
+            }
+            //: %1 is an argument that is no option.
+            return Error(
+                QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(argument));
         }
         const bool takesValue = option->second;
         if (takesValue && !value) {
             if (at + 1 >= arguments.size()) {
-                return Error(QStringLiteral("%1 needs a value").arg(name));
+                //: %1 is an option name, as given.
+                return Error(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
             }
             value = arguments[++at];
         }
         if (!takesValue && value) {
-            return Error(QStringLiteral("%1 takes no value").arg(name));
+            //: %1 is an option name, as given.
+            return Error(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
         }
         if (takesValue && value->isEmpty()) {
-            return Error(QStringLiteral("%1 needs a value").arg(name));
+            //: %1 is an option name, as given.
+            return Error(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
         }
         if (const QString wrong = Apply(options, name, value.value_or(QString())); !wrong.isEmpty()) {
             return Error(wrong);
@@ -476,5 +526,6 @@ QString HelpText(std::optional<CliCommand> command) {
     } else if (command == CliCommand::Catalogue) {
         text = CatalogueHelp;
     }
-    return QString::fromUtf8(text) + QString::fromUtf8(ExitCodesHelp);
+    return QCoreApplication::translate("CommandLine", text) +
+           QCoreApplication::translate("CommandLine", ExitCodesHelp);
 }

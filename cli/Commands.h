@@ -56,5 +56,6 @@ ExitCode RunCheck(const CliOptions& options, ConsoleOutput& output);
 // Shared by identify and write: the catalogue opened and the device
 // identified, or the exit status of why not (said on the console).
 std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output);
-// "ESC" or "Program Card".
+// "ESC" or "Program Card", in the user's language, as sentences name the
+// device; never a value a script reads.
 QString DeviceName(DeviceMode mode);

@@ -8,6 +8,7 @@
 #include "diag/InstallationCheck.h"
 #include "cli/PortSources.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -32,39 +33,55 @@ bool Answers(const QString& port, const QString& catalogueFolder, DeviceMode mod
     return true;
 }
 
+// The device's name as a fact's value: fixed, as --json hands it on.
+QString DeviceFactValue(DeviceMode mode) {
+    return mode == DeviceMode::ProgramCard ? QStringLiteral("Program Card") : QStringLiteral("ESC");
+}
+
 // Polls the device as the monitor does; a silent ESC is polled once more as
 // Fix Mode polls it, since a half-written one answers only in its loader.
 Finding PollDevice(const QString& port, const QString& catalogueFolder, DeviceMode mode) {
     Finding finding;
     finding.topic = QStringLiteral("device");
-    finding.facts << Fact{QStringLiteral("port"), port} << Fact{QStringLiteral("device"), DeviceName(mode)};
+    finding.facts << Fact{QStringLiteral("port"), port}
+                  << Fact{QStringLiteral("device"), DeviceFactValue(mode)};
     Identification found;
     if (Answers(port, catalogueFolder, mode, false, found)) {
         finding.kind = Finding::Kind::Good;
-        finding.cause = QStringLiteral("The %1 answers.").arg(DeviceName(mode));
+        //: A finding; %1 is "ESC" or "Program Card".
+        finding.cause = QCoreApplication::translate("DoctorCommand", "The %1 answers.").arg(DeviceName(mode));
         finding.facts << Fact{QStringLiteral("model"), found.hardwareModel}
                       << Fact{QStringLiteral("firmware"), found.firmwareName};
         return finding;
     }
     finding.kind = Finding::Kind::Problem;
     if (mode == DeviceMode::Esc && Answers(port, catalogueFolder, mode, true, found)) {
-        finding.cause =
-            QStringLiteral("The ESC answers only in Fix Mode: it runs its boot loader, as after a write "
-                           "that failed once its flash was touched.");
-        finding.fix =
-            QStringLiteral("Choose Device > Fix Mode in the window (or \"write --fix-mode\") and write its "
-                           "firmware again.");
+        //: A finding's cause. "Fix Mode" is the window's Device > Fix Mode.
+        finding.cause = QCoreApplication::translate(
+            "DoctorCommand", "The ESC answers only in Fix Mode: it runs its boot loader, as "
+                             "after a write that failed once its flash was touched.");
+        //: A finding's fix. "Device > Fix Mode" is the window's menu item.
+        finding.fix = QCoreApplication::translate(
+            "DoctorCommand", "Choose Device > Fix Mode in the window (or \"write --fix-mode\") "
+                             "and write its firmware again.");
         return finding;
     }
+    //: A finding's cause; %1 is "ESC" or "Program Card".
     finding.cause =
-        QStringLiteral("The cable works, but the %1 does not answer its poll.").arg(DeviceName(mode));
-    finding.fix =
-        mode == DeviceMode::Esc
-            ? QStringLiteral("Connect the ESC's lead to the cable and power the ESC (battery connected). An "
-                             "ESC left half-written answers only in Fix Mode: choose Device > Fix Mode (or "
-                             "--fix-mode) and write it again.")
-            : QStringLiteral("Connect the Program Card's lead to the cable firmly; the card takes its "
-                             "power from the cable.");
+        QCoreApplication::translate("DoctorCommand", "The cable works, but the %1 does not answer its poll.")
+            .arg(DeviceName(mode));
+    if (mode == DeviceMode::Esc) {
+        //: A finding's fix. "Device > Fix Mode" is the window's menu item.
+        finding.fix = QCoreApplication::translate(
+            "DoctorCommand", "Connect the ESC's lead to the cable and power the ESC (battery "
+                             "connected). An ESC left half-written answers only in Fix Mode: "
+                             "choose Device > Fix Mode (or --fix-mode) and write it again.");
+    } else {
+        //: A finding's fix.
+        finding.fix = QCoreApplication::translate(
+            "DoctorCommand", "Connect the Program Card's lead to the cable firmly; the card "
+                             "takes its power from the cable.");
+    }
     return finding;
 }
 
@@ -115,15 +132,18 @@ ExitCode RunDoctor(const CliOptions& options, const CatalogueChoice& catalogue, 
         output.Result(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)));
         return code;
     }
-    output.Result(QStringLiteral("Cable"));
+    //: A heading over the findings on the link cable.
+    output.Result(QCoreApplication::translate("DoctorCommand", "Cable"));
     output.Result(FindingsAsText(cable.findings).trimmed());
     if (!deviceFindings.isEmpty()) {
         output.Result(QString());
-        output.Result(QStringLiteral("Device"));
+        //: A heading over the findings on the device behind the cable.
+        output.Result(QCoreApplication::translate("DoctorCommand", "Device"));
         output.Result(FindingsAsText(deviceFindings).trimmed());
     }
     output.Result(QString());
-    output.Result(QStringLiteral("Installation (%1)").arg(catalogueFolder));
+    //: A heading over the findings on the installation; %1 is the catalogue's folder.
+    output.Result(QCoreApplication::translate("DoctorCommand", "Installation (%1)").arg(catalogueFolder));
     output.Result(FindingsAsText(installation.findings).trimmed());
     return code;
 }

@@ -5,6 +5,7 @@
 #include "device/PortRefusal.h"
 #include "update/UpdateWorker.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,25 +16,48 @@ QString ProtocolName(DeviceMode mode, const QString& updateType) {
     return ProtocolName(ChooseUpdateProtocol(mode, updateType));
 }
 
-QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral("(unknown)") : text; }
+QString OrUnknown(const QString& text) {
+    //: In place of a model the device does not tell.
+    return text.isEmpty() ? QCoreApplication::translate("IdentifyCommand", "(unknown)") : text;
+}
 
 void PrintText(ConsoleOutput& output, DeviceMode mode, const Identification& found, const FirmwareOffer& offer) {
-    output.Result(QStringLiteral("Device:         %1").arg(DeviceName(mode)));
-    output.Result(QStringLiteral("Model:          %1").arg(OrUnknown(found.hardwareModel)));
-    output.Result(QStringLiteral("Firmware:       %1").arg(found.firmwareName));
+    // The labels are padded so that every value starts in column 17.
+    //: A label padded with spaces: the value (%1) starts in column 17, as in the lines below it.
+    output.Result(QCoreApplication::translate("IdentifyCommand", "Device:         %1").arg(DeviceName(mode)));
+    //: A label padded with spaces: the value (%1) starts in column 17.
+    output.Result(QCoreApplication::translate("IdentifyCommand", "Model:          %1")
+                      .arg(OrUnknown(found.hardwareModel)));
+    //: A label padded with spaces: the value (%1) starts in column 17.
+    output.Result(
+        QCoreApplication::translate("IdentifyCommand", "Firmware:       %1").arg(found.firmwareName));
     if (!found.firmwareFileName.isEmpty()) {
-        output.Result(QStringLiteral("Firmware file:  %1").arg(found.firmwareFileName));
+        //: A label padded with spaces: the value (%1) starts in column 17.
+        output.Result(
+            QCoreApplication::translate("IdentifyCommand", "Firmware file:  %1").arg(found.firmwareFileName));
     }
     if (!found.firmwareModel.isEmpty() && found.firmwareModel != found.hardwareModel) {
-        output.Result(QStringLiteral("Firmware model: %1").arg(found.firmwareModel));
+        //: A label padded with spaces: the value (%1) starts in column 17.
+        output.Result(
+            QCoreApplication::translate("IdentifyCommand", "Firmware model: %1").arg(found.firmwareModel));
     }
-    output.Result(QStringLiteral("Protocol:       %1").arg(ProtocolName(mode, found.updateType)));
+    //: A label padded with spaces: the value (%1) starts in column 17.
+    output.Result(QCoreApplication::translate("IdentifyCommand", "Protocol:       %1")
+                      .arg(ProtocolName(mode, found.updateType)));
     if (mode == DeviceMode::Esc && offer.model.isEmpty()) {
-        output.Result(QStringLiteral("Files offered:  none (the catalogue lists no model for this ESC)"));
+        //: A label padded with spaces: the value starts in column 17, as in the lines above.
+        output.Result(QCoreApplication::translate(
+            "IdentifyCommand", "Files offered:  none (the catalogue lists no model for this ESC)"));
         return;
     }
-    output.Result(mode == DeviceMode::Esc ? QStringLiteral("Files offered for %1:").arg(offer.model)
-                                          : QStringLiteral("Files offered:"));
+    if (mode == DeviceMode::Esc) {
+        //: A heading over the list of firmware files; %1 is the ESC model.
+        output.Result(
+            QCoreApplication::translate("IdentifyCommand", "Files offered for %1:").arg(offer.model));
+    } else {
+        //: A heading over the list of firmware files.
+        output.Result(QCoreApplication::translate("IdentifyCommand", "Files offered:"));
+    }
     for (const QString& file : offer.files) {
         output.Result((file == offer.runningFile ? QStringLiteral("* ") : QStringLiteral("  ")) + file);
     }
@@ -74,44 +98,68 @@ QString ReasonOf(const LinkError& error) {
 QString NoCableMessage(const QString& givenPort, const QString& failedPort, const LinkError& error) {
     const QString reason = ReasonOf(error);
     if (!givenPort.isEmpty()) {
-        return QStringLiteral("The port %1 does not open: %2.").arg(givenPort, reason);
+        //: %1 is the port given with --port, %2 the system's reason.
+        return QCoreApplication::translate("IdentifyCommand", "The port %1 does not open: %2.")
+            .arg(givenPort, reason);
     }
     if (error.kind == LinkErrorKind::NotFound || !error.IsError()) {
-        return QStringLiteral("No link cable found.");
+        return QCoreApplication::translate("IdentifyCommand", "No link cable found.");
     }
     if (failedPort.isEmpty()) {
-        return QStringLiteral("A link cable is plugged in, but its port does not open: %1.").arg(reason);
+        //: %1 is the system's reason.
+        return QCoreApplication::translate("IdentifyCommand",
+                                           "A link cable is plugged in, but its port does not open: %1.")
+            .arg(reason);
     }
-    return QStringLiteral("A link cable is plugged in, but %1.").arg(PortRefusalText(failedPort, error));
+    //: %1 says which port does not open and why ("/dev/ttyUSB0 does not open: permission denied").
+    return QCoreApplication::translate("IdentifyCommand", "A link cable is plugged in, but %1.")
+        .arg(PortRefusalText(failedPort, error));
 }
 
 // A port on which the poll's echo never came back: whatever is behind it,
 // it is no link cable, and it is left alone from here on.
 QString NoEchoMessage(const std::optional<SSerInfo>& port) {
-    return QStringLiteral("No link cable found: not even the echo of the poll comes back on %1 (another device with "
-                          "the same USB bridge chip?).")
-        .arg(port ? port->path : QStringLiteral("the port"));
+    if (!port) {
+        return QCoreApplication::translate(
+            "IdentifyCommand", "No link cable found: not even the echo of the poll comes back on the "
+                               "port (another device with the same USB bridge chip?).");
+    }
+    //: %1 is the port.
+    return QCoreApplication::translate("IdentifyCommand",
+                                       "No link cable found: not even the echo of the poll comes back on %1 "
+                                       "(another device with the same USB bridge chip?).")
+        .arg(port->path);
 }
 
 QString DescribeReport(const PortReport& report, const QString& device) {
     switch (report.outcome) {
     case PortReport::Outcome::Answers:
-        return QStringLiteral("the %1 answers").arg(device);
+        //: One port's result in a list; %1 is "ESC" or "Program Card".
+        return QCoreApplication::translate("IdentifyCommand", "the %1 answers").arg(device);
     case PortReport::Outcome::Silent:
-        return QStringLiteral("the cable echoes, but no %1 answers").arg(device);
+        //: One port's result in a list; %1 is "ESC" or "Program Card".
+        return QCoreApplication::translate("IdentifyCommand", "the cable echoes, but no %1 answers")
+            .arg(device);
     case PortReport::Outcome::NoEcho:
-        return QStringLiteral("no echo: no link cable (another device with the same USB bridge chip?)");
+        //: One port's result in a list.
+        return QCoreApplication::translate(
+            "IdentifyCommand", "no echo: no link cable (another device with the same USB bridge chip?)");
     case PortReport::Outcome::DoesNotOpen:
         break;
     }
-    return QStringLiteral("skipped: %1").arg(ReasonOf(report.openError));
+    //: One port's result in a list; %1 is why the port does not open.
+    return QCoreApplication::translate("IdentifyCommand", "skipped: %1").arg(ReasonOf(report.openError));
 }
 
 // What each of several cable ports did, one line each.
 void PrintSurvey(ConsoleOutput& output, const std::vector<PortReport>& survey, const QString& device) {
-    output.Message(QStringLiteral("%1 ports carry the link cable's USB identifiers; the %2 was polled on each:")
-                       .arg(survey.size())
-                       .arg(device));
+    //: %1 is the number of ports (2 or more), %2 "ESC" or "Program Card"; a list of the ports follows.
+    output.Message(
+        QCoreApplication::translate("IdentifyCommand",
+                                    "%1 ports carry the link cable's USB identifiers; the %2 was polled "
+                                    "on each:")
+            .arg(survey.size())
+            .arg(device));
     for (const PortReport& report : survey) {
         output.Message(QStringLiteral("  %1: %2").arg(report.port, DescribeReport(report, device)));
     }
@@ -120,7 +168,12 @@ void PrintSurvey(ConsoleOutput& output, const std::vector<PortReport>& survey, c
 } // namespace
 
 QString DeviceName(DeviceMode mode) {
-    return mode == DeviceMode::ProgramCard ? QStringLiteral("Program Card") : QStringLiteral("ESC");
+    if (mode == DeviceMode::ProgramCard) {
+        //: The device behind the cable, as sentences name it: "the %1 answers".
+        return QCoreApplication::translate("IdentifyCommand", "Program Card");
+    }
+    //: The device behind the cable (the speed controller), as sentences name it: "the %1 answers".
+    return QCoreApplication::translate("IdentifyCommand", "ESC");
 }
 
 std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession& session, ConsoleOutput& output) {
@@ -139,30 +192,50 @@ std::optional<ExitCode> OpenAndIdentify(const CliOptions& options, DeviceSession
     switch (found) {
     case DeviceSession::Found::Identified:
         if (!survey.empty()) {
-            output.Message(QStringLiteral("Using %1.").arg(AnsweringPorts(survey).value(0)));
+            //: %1 is the port the device answers on.
+            output.Message(QCoreApplication::translate("IdentifyCommand", "Using %1.")
+                               .arg(AnsweringPorts(survey).value(0)));
         }
         return std::nullopt;
     case DeviceSession::Found::NoCable:
-        output.Message(survey.empty() ? NoCableMessage(options.Port(), session.LastFailedPort(),
-                                                                     session.LastLinkError())
-                                      : QStringLiteral("None of the link cable ports opens."));
+        output.Message(
+            survey.empty()
+                ? NoCableMessage(options.Port(), session.LastFailedPort(), session.LastLinkError())
+                : QCoreApplication::translate("IdentifyCommand", "None of the link cable ports opens."));
         return ExitCode::NoCable;
     case DeviceSession::Found::AnswersOnSeveral:
-        output.Message(QStringLiteral("The %1 answers on more than one port: %2. Choose one with --port.")
-                           .arg(device, AnsweringPorts(survey).join(QStringLiteral(", "))));
+        //: %1 is "ESC" or "Program Card", %2 the ports, separated by ", ".
+        output.Message(
+            QCoreApplication::translate("IdentifyCommand",
+                                        "The %1 answers on more than one port: %2. Choose one with --port.")
+                .arg(device, AnsweringPorts(survey).join(QStringLiteral(", "))));
         return ExitCode::Usage;
     case DeviceSession::Found::NoEcho:
-        output.Message(survey.empty() ? NoEchoMessage(session.CablePort()) : QStringLiteral("No link cable found."));
+        output.Message(survey.empty()
+                           ? NoEchoMessage(session.CablePort())
+                           : QCoreApplication::translate("IdentifyCommand", "No link cable found."));
         return ExitCode::NoCable;
     case DeviceSession::Found::NotAnswering:
         break;
     }
-    QString message = QStringLiteral("The link cable is there, but the %1 does not answer.").arg(DeviceName(options.device));
-    if (options.device == DeviceMode::Esc) {
-        message += options.fixMode ? QStringLiteral(" (Polled in Fix Mode; try without --fix-mode.)")
-                                   : QStringLiteral(" (An ESC in Fix Mode answers only with --fix-mode.)");
+    if (options.device != DeviceMode::Esc) {
+        //: %1 is "ESC" or "Program Card".
+        output.Message(QCoreApplication::translate("IdentifyCommand",
+                                                   "The link cable is there, but the %1 does not answer.")
+                           .arg(device));
+    } else if (options.fixMode) {
+        //: %1 is "ESC". "Fix Mode" is the window's Device > Fix Mode.
+        output.Message(QCoreApplication::translate(
+                           "IdentifyCommand", "The link cable is there, but the %1 does not answer. (Polled "
+                                              "in Fix Mode; try without --fix-mode.)")
+                           .arg(device));
+    } else {
+        //: %1 is "ESC". "Fix Mode" is the window's Device > Fix Mode.
+        output.Message(QCoreApplication::translate(
+                           "IdentifyCommand", "The link cable is there, but the %1 does not answer. (An ESC "
+                                              "in Fix Mode answers only with --fix-mode.)")
+                           .arg(device));
     }
-    output.Message(message);
     return ExitCode::NotAnswering;
 }
 

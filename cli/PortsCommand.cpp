@@ -2,6 +2,7 @@
 #include "cli/Console.h"
 #include "link/PortSource.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ QString UsbFacts(const SSerInfo& port) {
                      .arg(*port.usbProductId, Digits, Hexadecimal, QLatin1Char('0'));
     }
     if (!port.usbSerial.isEmpty()) {
-        facts << QStringLiteral("serial %1").arg(port.usbSerial);
+        //: %1 is the USB device's serial number.
+        facts << QCoreApplication::translate("PortsCommand", "serial %1").arg(port.usbSerial);
     }
     if (!port.usbProduct.isEmpty()) {
         facts << QStringLiteral("\"%1\"").arg(port.usbProduct);
@@ -28,7 +30,8 @@ QString UsbFacts(const SSerInfo& port) {
     if (!port.usbSysfsPath.isEmpty()) {
         facts << port.usbSysfsPath;
     }
-    return facts.isEmpty() ? QStringLiteral("no USB device known") : facts.join(QStringLiteral(", "));
+    return facts.isEmpty() ? QCoreApplication::translate("PortsCommand", "no USB device known")
+                           : facts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -37,7 +40,7 @@ ExitCode RunPorts(PortSource& ports, ConsoleOutput& output) {
     std::vector<SSerInfo> found;
     ports.EnumeratePorts(found);
     if (found.empty()) {
-        output.Message(QStringLiteral("No serial port found."));
+        output.Message(QCoreApplication::translate("PortsCommand", "No serial port found."));
     }
     qsizetype widest = 0;
     for (const SSerInfo& port : found) {
@@ -54,7 +57,7 @@ ExitCode RunPorts(PortSource& ports, ConsoleOutput& output) {
                           .arg(UsbFacts(port)));
     }
     if (!cableFound) {
-        output.Message(QStringLiteral("No link cable among them."));
+        output.Message(QCoreApplication::translate("PortsCommand", "No link cable among them."));
         return ExitCode::NoCable;
     }
     return ExitCode::Ok;

@@ -103,8 +103,12 @@ QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalByte
     const std::uint32_t percent = Percent(shown, totalBytes);
     const QString lead = label.isEmpty() ? QString() : label + u' ';
     const QString percentText = QStringLiteral(" %1%").arg(percent, 3);
-    const QString bytes = QStringLiteral("  %1/%2 bytes").arg(shown).arg(totalBytes);
-    const QString time = timeLeft ? QStringLiteral("  %1 left").arg(Duration(*timeLeft)) : QString();
+    // The parts after the percentage are set off by two blanks; the line is
+    // cut to the terminal's width from what the texts come to.
+    //: Beside the progress bar: %1 bytes sent of %2. Keep it short: the line fits the terminal's width.
+    const QString bytes = QStringLiteral("  ") + tr("%1/%2 bytes").arg(shown).arg(totalBytes);
+    //: Beside the progress bar: the time the transfer still takes, %1 as minutes:seconds. Keep it short.
+    const QString time = timeLeft ? QStringLiteral("  ") + tr("%1 left").arg(Duration(*timeLeft)) : QString();
 
     // The bar as wide as the room left beside the other parts allows.
     const auto withBar = [&](const QString& tail, qsizetype narrowest) -> std::optional<QString> {

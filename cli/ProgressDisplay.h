@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -60,6 +61,8 @@ private:
 // bytes and the time left, fitted to the terminal's width at each redraw so
 // that a resized terminal never wraps it.
 class ProgressBar : public ProgressDisplay {
+    Q_DECLARE_TR_FUNCTIONS(ProgressBar)
+
 public:
     using Clock = TransferPace::Clock;
     static constexpr std::chrono::milliseconds RedrawInterval{100};

@@ -4,30 +4,39 @@
 
 namespace {
 
-const QString PressAgain = QStringLiteral(" Press Ctrl-C again within 3 s to stop anyway.");
-
 // What a verdict to finish the writes first means, for one device.
 QString OneDeviceWaits(const EndVerdict& verdict, EndRequest request) {
     if (!verdict.transfersUnderWay) {
-        return QStringLiteral("Ending once this write is recorded.");
+        return QCoreApplication::translate("TransferGuard", "Ending once this write is recorded.");
     }
     if (request == EndRequest::Interrupt) {
-        return QStringLiteral("Stopping now would leave the device half-written, and only a new write would mend "
-                              "it: the transfer is finished first, then the program ends.") +
-               PressAgain;
+        //: Said at the first Ctrl-C during the transfer; a second within 3 seconds ends the program.
+        return QCoreApplication::translate(
+            "TransferGuard", "Stopping now would leave the device half-written, and only a new write "
+                             "would mend it: the transfer is finished first, then the program ends. "
+                             "Press Ctrl-C again within 3 s to stop anyway.");
     }
-    return QStringLiteral("Asked to end: the transfer is finished first, since stopping now would leave the "
-                          "device half-written.");
+    return QCoreApplication::translate(
+        "TransferGuard", "Asked to end: the transfer is finished first, since stopping now would "
+                         "leave the device half-written.");
 }
 
 // The same for several devices.
 QString SeveralDevicesWait(const EndVerdict& verdict) {
     if (!verdict.transfersUnderWay) {
-        return QStringLiteral("Stopping: no new write starts; the devices not written are unchanged.");
+        return QCoreApplication::translate(
+            "TransferGuard", "Stopping: no new write starts; the devices not written are unchanged.");
     }
-    return QStringLiteral("Stopping after the transfers under way: stopping them now would leave them "
-                          "half-written, and only a new write would mend them.") +
-           (verdict.pressAgainEnds ? PressAgain : QString());
+    if (verdict.pressAgainEnds) {
+        //: Said at the first Ctrl-C during the transfers; a second within 3 seconds ends the program.
+        return QCoreApplication::translate(
+            "TransferGuard", "Stopping after the transfers under way: stopping them now would leave "
+                             "them half-written, and only a new write would mend them. Press Ctrl-C "
+                             "again within 3 s to stop anyway.");
+    }
+    return QCoreApplication::translate(
+        "TransferGuard", "Stopping after the transfers under way: stopping them now would leave them "
+                         "half-written, and only a new write would mend them.");
 }
 
 } // namespace
@@ -55,20 +64,24 @@ void TransferGuard::OnRequest(StopRequest stopRequest) {
     switch (verdict.action) {
     case EndVerdict::Action::EndNow:
         if (!verdict.somethingWritten) {
-            output.Message(interrupted ? QStringLiteral("Interrupted: nothing was written, the device is unchanged.")
-                                       : QStringLiteral("Ended on request: nothing was written, the device is "
-                                                        "unchanged."));
+            output.Message(interrupted
+                               ? tr("Interrupted: nothing was written, the device is unchanged.")
+                               : tr("Ended on request: nothing was written, the device is unchanged."));
+        } else if (interrupted) {
+            //: Said when Ctrl-C ends the program.
+            output.Message(tr("Interrupted."));
         } else {
-            output.Message(interrupted ? QStringLiteral("Interrupted.") : QStringLiteral("Ended on request."));
+            //: Said when the system (SIGTERM, SIGHUP) ends the program.
+            output.Message(tr("Ended on request."));
         }
         endProcess(ExitCodeOf(request));
         return;
     case EndVerdict::Action::EndHalfWritten:
-        output.Message(devices == Devices::One
-                           ? QStringLiteral("Stopped during the transfer: the device is half-written and needs a "
-                                            "new write.")
-                           : QStringLiteral("Stopped during the transfers: the devices being written are "
-                                            "half-written and need a new write."));
+        output.Message(
+            devices == Devices::One
+                ? tr("Stopped during the transfer: the device is half-written and needs a new write.")
+                : tr("Stopped during the transfers: the devices being written are half-written and "
+                     "need a new write."));
         endProcess(ExitCode::HalfWritten);
         return;
     case EndVerdict::Action::Refused: // the window's own close; none here

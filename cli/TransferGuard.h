@@ -3,6 +3,8 @@
 #include "cli/ExitCodes.h"
 #include "session/EndingPolicy.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <optional>
 
@@ -25,6 +27,8 @@ class ConsoleOutput;
 // and the program then ends with its summary. Only a second press within the
 // window during a transfer ends it at once, as for one device.
 class TransferGuard {
+    Q_DECLARE_TR_FUNCTIONS(TransferGuard)
+
 public:
     using Clock = EndingPolicy::Clock;
     using Devices = EndingPolicy::Devices;

@@ -11,8 +11,8 @@
 #include "cli/ExitCodes.h"
 #include "update/UpdateProtocol.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-
 #include <chrono>
 #include <memory>
 
@@ -20,27 +20,48 @@ namespace {
 
 // The window's question before an ESC whose two models differ is written. On
 // a terminal the user answers it; a script answers it with --yes.
+// Whether an answer to the question says yes: "y" and "yes" in every
+// language, and the language's own word for yes and its letter.
+bool SaysYes(const QString& answer) {
+    const QString said = answer.trimmed().toLower();
+    if (said.isEmpty()) {
+        return false;
+    }
+    //: The letter for yes in the [y/N] prompt, as the user types it; "y" is always taken as well.
+    const QString letter = QCoreApplication::translate("WriteCommand", "y").trimmed().toLower();
+    //: The word for yes the user may type at the [y/N] prompt; "yes" is always taken as well.
+    const QString word = QCoreApplication::translate("WriteCommand", "yes").trimmed().toLower();
+    return said == QStringLiteral("y") || said == QStringLiteral("yes") || said == letter || said == word;
+}
+
 bool ConfirmedDespiteMismatch(const QString& question, const CliOptions& options, CableOutput& output,
                               bool mayAsk) {
     if (options.yes) {
-        output.Message(question + QStringLiteral(" Yes (--yes)."));
+        //: %1 is the question; the answer given for the user by --yes follows it.
+        output.Message(QCoreApplication::translate("WriteCommand", "%1 Yes (--yes).").arg(question));
         return true;
     }
     if (!mayAsk) {
         output.Message(question);
-        output.Message(options.ManyDevices()
-                           ? QStringLiteral("Not written: with several devices nothing is asked; give --yes to "
-                                            "answer yes.")
-                           : QStringLiteral("Not written: standard input is no terminal to answer on; give --yes to "
-                                            "answer yes."));
+        if (options.ManyDevices()) {
+            output.Message(QCoreApplication::translate(
+                "WriteCommand", "Not written: with several devices nothing is asked; give "
+                                "--yes to answer yes."));
+        } else {
+            output.Message(QCoreApplication::translate(
+                "WriteCommand", "Not written: standard input is no terminal to answer on; "
+                                "give --yes to answer yes."));
+        }
         return false;
     }
-    const std::optional<QString> answer = output.Ask(question + QStringLiteral(" [y/N] "));
-    const QString said = answer.value_or(QString()).trimmed().toLower();
-    if (said == QStringLiteral("y") || said == QStringLiteral("yes")) {
+    //: %1 is the question; the user types the answer after the trailing space. "y" stands for yes, "N" for
+    //: no, the default; a translated letter for yes is given by the text "y" of this context.
+    const std::optional<QString> answer =
+        output.Ask(QCoreApplication::translate("WriteCommand", "%1 [y/N] ").arg(question));
+    if (SaysYes(answer.value_or(QString()))) {
         return true;
     }
-    output.Message(QStringLiteral("Not written."));
+    output.Message(QCoreApplication::translate("WriteCommand", "Not written."));
     return false;
 }
 
@@ -66,20 +87,36 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
 
     // The lists the window would offer, and the entry the user picks in them.
     if (!options.model.isEmpty() && !session.EscModels().contains(options.model)) {
-        output.Message(QStringLiteral("The catalogue lists no ESC model \"%1\"; its models: %2.")
+        //: %1 is the model given with --model, %2 the catalogue's ESC models, separated by ", ".
+        output.Message(QCoreApplication::translate("WriteCommand",
+                                                   "The catalogue lists no ESC model \"%1\"; its models: %2.")
                            .arg(options.model, session.EscModels().join(QStringLiteral(", "))));
         return ended(ExitCode::Usage);
     }
     const FirmwareOffer offer = session.Offer(options.model);
     if (options.device == DeviceMode::Esc && offer.model.isEmpty()) {
-        output.Message(QStringLiteral("The catalogue lists no model for this ESC: name one with --model."));
+        output.Message(QCoreApplication::translate(
+            "WriteCommand", "The catalogue lists no model for this ESC: name one with --model."));
         return ended(ExitCode::Usage);
     }
     if (offer.IndexOf(options.firmware) < 0) {
-        output.Message(QStringLiteral("The catalogue offers no firmware \"%1\" for %2; it offers: %3.")
-                           .arg(options.firmware,
-                                offer.model.isEmpty() ? QStringLiteral("the Program Card") : offer.model,
-                                offer.files.isEmpty() ? QStringLiteral("none") : offer.files.join(QStringLiteral(", "))));
+        //: In place of the list of firmware files when the catalogue offers none.
+        const QString offered = offer.files.isEmpty() ? QCoreApplication::translate("WriteCommand", "none")
+                                                      : offer.files.join(QStringLiteral(", "));
+        if (offer.model.isEmpty()) {
+            //: %1 is the firmware given with --firmware, %2 the files offered, separated by ", ".
+            output.Message(QCoreApplication::translate(
+                               "WriteCommand", "The catalogue offers no firmware \"%1\" for the Program "
+                                               "Card; it offers: %2.")
+                               .arg(options.firmware, offered));
+        } else {
+            //: %1 is the firmware given with --firmware, %2 the ESC model, %3 the files offered, separated by
+            //: ", ".
+            output.Message(
+                QCoreApplication::translate("WriteCommand",
+                                            "The catalogue offers no firmware \"%1\" for %2; it offers: %3.")
+                    .arg(options.firmware, offer.model, offered));
+        }
         return ended(ExitCode::Usage);
     }
 
@@ -89,7 +126,8 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     }
 
     const UpdateProtocol protocol = ChooseUpdateProtocol(options.device, found.updateType);
-    output.Message(QStringLiteral("Writing %1 into the %2 by %3.")
+    //: %1 is the firmware file, %2 "ESC" or "Program Card", %3 the protocol's description.
+    output.Message(QCoreApplication::translate("WriteCommand", "Writing %1 into the %2 by %3.")
                        .arg(options.firmware, DeviceName(options.device), ProtocolDescription(protocol)));
 
     TerminalUpdateView view(output, progress, guard);
@@ -98,19 +136,28 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     const ExitCode outcome = ExitCodeOf(result);
     switch (outcome) {
     case ExitCode::Ok:
-        output.Result(QStringLiteral("Written: %1").arg(options.firmware));
+        //: %1 is the firmware file written.
+        output.Result(QCoreApplication::translate("WriteCommand", "Written: %1").arg(options.firmware));
         break;
     case ExitCode::HalfWritten:
-        output.Message(QStringLiteral("The %1 is half-written: write it again before using it.")
+        //: %1 is "ESC" or "Program Card".
+        output.Message(QCoreApplication::translate("WriteCommand",
+                                                   "The %1 is half-written: write it again before using it.")
                            .arg(DeviceName(options.device)));
         if (options.device == DeviceMode::Esc) {
             // Its firmware is gone: only the loader answers, to the Fix Mode poll.
-            output.Message(QStringLiteral("It now answers only in its boot loader: write it again with --fix-mode "
-                                          "(in the window: Device > Fix Mode, then the same write)."));
+            //: "Device > Fix Mode" is the window's menu item.
+            output.Message(QCoreApplication::translate(
+                "WriteCommand", "It now answers only in its boot loader: write it again with "
+                                "--fix-mode (in the window: Device > Fix Mode, then the same "
+                                "write)."));
         }
         break;
     default:
-        output.Message(QStringLiteral("Nothing was written; the %1 is unchanged.").arg(DeviceName(options.device)));
+        //: %1 is "ESC" or "Program Card".
+        output.Message(
+            QCoreApplication::translate("WriteCommand", "Nothing was written; the %1 is unchanged.")
+                .arg(DeviceName(options.device)));
         break;
     }
     view.EndTransfer();
@@ -123,14 +170,21 @@ DeviceRecord WriteIdentifiedDevice(const CliOptions& options, DeviceSession& ses
     }
 
     if (!session.AwaitReidentification()) {
-        output.Message(QStringLiteral("The %1 did not answer after the write.").arg(DeviceName(options.device)));
+        //: %1 is "ESC" or "Program Card".
+        output.Message(QCoreApplication::translate("WriteCommand", "The %1 did not answer after the write.")
+                           .arg(DeviceName(options.device)));
         return ended(ExitCode::NotAnswering);
     }
     const Identification now = session.DeviceIdentification();
     record.after = now.firmwareName;
-    output.Result(QStringLiteral("Running: %1%2")
-                      .arg(now.firmwareName,
-                           now.firmwareFileName.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(now.firmwareFileName)));
+    if (now.firmwareFileName.isEmpty()) {
+        //: %1 is the firmware the device runs after the write.
+        output.Result(QCoreApplication::translate("WriteCommand", "Running: %1").arg(now.firmwareName));
+    } else {
+        //: %1 is the firmware the device runs after the write, %2 the catalogue's file of it.
+        output.Result(QCoreApplication::translate("WriteCommand", "Running: %1 (%2)")
+                          .arg(now.firmwareName, now.firmwareFileName));
+    }
     return ended(ExitCode::Ok);
 }
 
@@ -142,7 +196,10 @@ ExitCode RunWrite(const CliOptions& options, DeviceSession& session, ConsoleOutp
             record.port = cable ? cable->path : options.Port();
             record.usbSerial = cable ? cable->usbSerial : QString();
             if (const QString problem = log->Append(record); !problem.isEmpty()) {
-                console.Message(QStringLiteral("Could not add this write to the log %1: %2.").arg(options.logFile, problem));
+                //: %1 is the --log file, %2 what went wrong.
+                console.Message(
+                    QCoreApplication::translate("WriteCommand", "Could not add this write to the log %1: %2.")
+                        .arg(options.logFile, problem));
                 // A script that trusts the log must not read 0 for a write
                 // the log does not hold.
                 return MostUrgent(record.exit, ExitCode::Failure);

@@ -11,10 +11,10 @@
 #include "session/PortSurvey.h"
 #include "session/Versions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
-
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -68,15 +68,23 @@ public:
     }
     QString Summary() const {
         std::lock_guard guard(lock);
-        QString summary = QStringLiteral("Devices: %1 written, %2 refused, %3 failed, %4 not answering.")
-                              .arg(outcomes.value(QStringLiteral("written")))
-                              .arg(outcomes.value(QStringLiteral("refused")))
-                              .arg(outcomes.value(QStringLiteral("failed")))
-                              .arg(outcomes.value(QStringLiteral("not-answering")));
-        if (portsWithoutCable > 0) {
-            summary += QStringLiteral(" Ports without a link cable, left alone: %1.").arg(portsWithoutCable);
+        //: The run's summary: how many devices were written, refused, failed (half-written) and did not
+        //: answer.
+        const QString summary = QCoreApplication::translate(
+                                    "WriteManyCommand", "Devices: %1 written, %2 refused, %3 failed, %4 not "
+                                                        "answering.")
+                                    .arg(outcomes.value(QStringLiteral("written")))
+                                    .arg(outcomes.value(QStringLiteral("refused")))
+                                    .arg(outcomes.value(QStringLiteral("failed")))
+                                    .arg(outcomes.value(QStringLiteral("not-answering")));
+        if (portsWithoutCable == 0) {
+            return summary;
         }
-        return summary;
+        //: %1 is the summary of the devices ("Devices: 2 written, ..."), %2 how many ports with the cable's
+        //: USB identifiers had no link cable behind them.
+        return QCoreApplication::translate("WriteManyCommand",
+                                           "%1 Ports without a link cable, left alone: %2.")
+            .arg(summary, QString::number(portsWithoutCable));
     }
 
 private:
@@ -87,6 +95,33 @@ private:
     // Devices by the log's outcome names, so the summary counts as the log does.
     QHash<QString, int> outcomes;
 };
+
+// What became of a device, as its cable's row shows it: %1 is what it runs
+// now, or what it was found running.
+QString RowOutcome(ExitCode code, const QString& firmware) {
+    switch (code) {
+    case ExitCode::Ok:
+        //: A cable's row on the board: the device was written; %1 is what it runs now.
+        return QCoreApplication::translate("WriteManyCommand", "written: %1").arg(firmware);
+    case ExitCode::HalfWritten:
+        //: A cable's row on the board: the write failed after the flash was touched; %1 is the device as
+        //: found.
+        return QCoreApplication::translate("WriteManyCommand", "failed: %1").arg(firmware);
+    case ExitCode::NotAnswering:
+    case ExitCode::NoCable:
+        //: A cable's row on the board: the device did not answer; %1 is the device as found.
+        return QCoreApplication::translate("WriteManyCommand", "not-answering: %1").arg(firmware);
+    case ExitCode::Failure:
+    case ExitCode::Usage:
+    case ExitCode::Refused:
+    case ExitCode::HungUp:
+    case ExitCode::Interrupted:
+    case ExitCode::Terminated:
+        break;
+    }
+    //: A cable's row on the board: the write was refused before anything was sent; %1 is the device as found.
+    return QCoreApplication::translate("WriteManyCommand", "refused: %1").arg(firmware);
+}
 
 // The cables to write: those named with --port, with what the system says
 // of each it lists, else every link cable the system lists.
@@ -139,7 +174,10 @@ void Record(RunShared& run, CableOutput& output, const SSerInfo& cable, DeviceRe
         return;
     }
     if (const QString problem = run.log->Append(record); !problem.isEmpty()) {
-        output.Message(QStringLiteral("Could not add this device to the log %1: %2.").arg(run.options.logFile, problem));
+        //: %1 is the --log file, %2 what went wrong.
+        output.Message(
+            QCoreApplication::translate("WriteManyCommand", "Could not add this device to the log %1: %2.")
+                .arg(run.options.logFile, problem));
         run.tally.AddLogFailure();
     }
 }
@@ -162,16 +200,28 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
     int written = 0;
 
     for (bool first = true;; first = false) {
-        run.rows.SetState(row, first ? QStringLiteral("looking for the %1").arg(device)
-                                     : QStringLiteral("waiting for the next %1 (%2 written)").arg(device).arg(written));
+        if (first) {
+            //: A cable's row on the board; %1 is "ESC" or "Program Card".
+            run.rows.SetState(
+                row, QCoreApplication::translate("WriteManyCommand", "looking for the %1").arg(device));
+        } else {
+            //: A cable's row on the board; %1 is "ESC" or "Program Card", %2 how many were written on this
+            //: cable.
+            run.rows.SetState(
+                row, QCoreApplication::translate("WriteManyCommand", "waiting for the next %1 (%2 written)")
+                         .arg(device)
+                         .arg(written));
+        }
         const DeviceSession::Found found =
             session.Identify(options.device, options.fixMode,
                              options.repeat ? DeviceSession::NoTimeLimit : DeviceSession::IdentifyTimeLimit, stopped);
         if (found == DeviceSession::Found::NoEcho) {
             // No device was ever behind it: counted apart, and no failure of
             // the run.
-            output.Message(QStringLiteral("Left alone: not even the echo of the poll comes back, so this is no link "
-                                          "cable (another device with the same USB bridge chip?)."));
+            output.Message(QCoreApplication::translate(
+                "WriteManyCommand", "Left alone: not even the echo of the poll comes back, so this "
+                                    "is no link cable (another device with the same USB bridge "
+                                    "chip?)."));
             run.tally.AddPortWithoutCable();
             return;
         }
@@ -187,11 +237,23 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
             record.endedAt = QDateTime::currentDateTimeUtc();
             if (found == DeviceSession::Found::NoCable) {
                 const LinkError why = session.LastLinkError();
-                output.Message(why.IsError() ? QStringLiteral("Not written: %1.").arg(PortRefusalText(cable.path, why))
-                                             : QStringLiteral("Not written: the port %1 is gone.").arg(cable.path));
+                if (why.IsError()) {
+                    //: %1 says which port does not open and why ("/dev/ttyUSB0 does not open: permission
+                    //: denied").
+                    output.Message(QCoreApplication::translate("WriteManyCommand", "Not written: %1.")
+                                       .arg(PortRefusalText(cable.path, why)));
+                } else {
+                    //: %1 is the cable's port.
+                    output.Message(
+                        QCoreApplication::translate("WriteManyCommand", "Not written: the port %1 is gone.")
+                            .arg(cable.path));
+                }
                 record.exit = ExitCode::NoCable;
             } else {
-                output.Message(QStringLiteral("The link cable is there, but the %1 does not answer.").arg(device));
+                //: %1 is "ESC" or "Program Card".
+                output.Message(QCoreApplication::translate(
+                                   "WriteManyCommand", "The link cable is there, but the %1 does not answer.")
+                                   .arg(device));
                 record.exit = ExitCode::NotAnswering;
             }
             Record(run, output, cable, record);
@@ -201,21 +263,33 @@ void WriteBehindCable(RunShared& run, const SSerInfo& cable, int row) {
             return;
         }
         const Identification identified = session.DeviceIdentification();
-        const QString running = QStringLiteral("%1, running %2")
-                                  .arg(identified.hardwareModel.isEmpty() ? QStringLiteral("a model the catalogue does not list")
-                                                                          : identified.hardwareModel,
-                                       identified.firmwareName);
-        output.Message(QStringLiteral("Found %1.").arg(running));
-        run.rows.SetState(row, QStringLiteral("identified"));
+        //: Stands for the model in "%1, running %2" when the catalogue does not know it.
+        const QString unlisted =
+            QCoreApplication::translate("WriteManyCommand", "a model the catalogue does not list");
+        //: The device found: %1 is its model, %2 the firmware it runs. Shown in "Found %1." and on the board.
+        const QString running =
+            QCoreApplication::translate("WriteManyCommand", "%1, running %2")
+                .arg(identified.hardwareModel.isEmpty() ? unlisted : identified.hardwareModel,
+                     identified.firmwareName);
+        //: %1 is the device found: "<model>, running <firmware>".
+        output.Message(QCoreApplication::translate("WriteManyCommand", "Found %1.").arg(running));
+        //: A cable's row on the board: the device is identified and its write begins.
+        run.rows.SetState(row, QCoreApplication::translate("WriteManyCommand", "identified"));
         const DeviceRecord record = WriteIdentifiedDevice(options, session, output, run.guard, *progress, false);
         written += record.exit == ExitCode::Ok ? 1 : 0;
-        run.rows.SetState(row, QStringLiteral("%1: %2").arg(OutcomeName(record.exit), record.after.isEmpty() ? running : record.after));
+        run.rows.SetState(row, RowOutcome(record.exit, record.after.isEmpty() ? running : record.after));
         Record(run, output, cable, record);
         if (!options.repeat || stopped()) {
             return;
         }
-        output.Message(QStringLiteral("Done with this %1: unplug it and plug in the next.").arg(device));
-        run.rows.SetState(row, QStringLiteral("unplug this %1 (%2 written)").arg(device).arg(written));
+        //: %1 is "ESC" or "Program Card".
+        output.Message(QCoreApplication::translate("WriteManyCommand",
+                                                   "Done with this %1: unplug it and plug in the next.")
+                           .arg(device));
+        //: A cable's row on the board; %1 is "ESC" or "Program Card", %2 how many were written on this cable.
+        run.rows.SetState(row, QCoreApplication::translate("WriteManyCommand", "unplug this %1 (%2 written)")
+                                   .arg(device)
+                                   .arg(written));
         if (!session.AwaitDeviceGone(stopped)) {
             return;
         }
@@ -228,18 +302,26 @@ ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const 
                       ConsoleOutput& console, TransferGuard& guard, const TerminalSetting& terminal, WriteLog* log) {
     const std::vector<SSerInfo> cables = CablesToWrite(options, systemPorts);
     if (cables.empty()) {
-        console.Message(QStringLiteral("No link cable found."));
+        console.Message(QCoreApplication::translate("WriteManyCommand", "No link cable found."));
         return ExitCode::NoCable;
     }
     QStringList names;
     for (const SSerInfo& cable : cables) {
         names << cable.path;
     }
-    console.Message(QStringLiteral("Writing %1 behind %2 %3: %4.")
-                        .arg(options.firmware)
-                        .arg(cables.size())
-                        .arg(cables.size() == 1 ? QStringLiteral("cable") : QStringLiteral("cables"))
-                        .arg(names.join(QStringLiteral(", "))));
+    if (cables.size() == 1) {
+        //: %1 is the firmware file, %2 the number of cables (1), %3 the cable's port.
+        console.Message(QCoreApplication::translate("WriteManyCommand", "Writing %1 behind %2 cable: %3.")
+                            .arg(options.firmware)
+                            .arg(cables.size())
+                            .arg(names.join(QStringLiteral(", "))));
+    } else {
+        //: %1 is the firmware file, %2 the number of cables (2 or more), %3 their ports, separated by ", ".
+        console.Message(QCoreApplication::translate("WriteManyCommand", "Writing %1 behind %2 cables: %3.")
+                            .arg(options.firmware)
+                            .arg(cables.size())
+                            .arg(names.join(QStringLiteral(", "))));
+    }
 
     RunTally tally(options.count);
     // One line per cable at the bottom of a terminal, else labelled lines.
@@ -260,7 +342,7 @@ ExitCode RunWriteMany(const CliOptions& options, PortSource& systemPorts, const 
     console.Result(tally.Summary());
     ExitCode status = tally.Status();
     if (const std::optional<ExitCode> stop = guard.StopRequested()) {
-        console.Message(QStringLiteral("Stopped on request."));
+        console.Message(QCoreApplication::translate("WriteManyCommand", "Stopped on request."));
         status = MostUrgent(status, *stop);
     }
     return status;

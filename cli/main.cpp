@@ -80,7 +80,9 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& req
     WriteLog log;
     if (!options.logFile.isEmpty()) {
         if (const QString why = log.Open(options.logFile); !why.isEmpty()) {
-            output.Message(QStringLiteral("The log %1 cannot be written: %2").arg(options.logFile, why));
+            //: %1 is the --log file, %2 the system's reason.
+            output.Message(QCoreApplication::translate("main", "The log %1 cannot be written: %2")
+                               .arg(options.logFile, why));
             return ExitCode::Usage;
         }
     }
@@ -148,7 +150,9 @@ int main(int argc, char** argv) {
         return ToStatus(ExitCode::Ok);
     }
     if (!parsed.options) {
-        output.Message(QStringLiteral("zuda-link-cli: %1\nTry \"zuda-link-cli --help\".").arg(parsed.error));
+        //: %1 is what is wrong with the command line.
+        output.Message(QCoreApplication::translate("main", "zuda-link-cli: %1\nTry \"zuda-link-cli --help\".")
+                           .arg(parsed.error));
         return ToStatus(ExitCode::Usage);
     }
     return ToStatus(Run(*parsed.options, output, requests));
