@@ -28,7 +28,37 @@ QString Bar(qsizetype width, std::uint32_t shown, std::uint32_t total) {
 }
 } // namespace
 
-QString FitToColumns(const QString& text, int columns) { return text.left(Room(columns)); }
+qsizetype DisplayColumns(QStringView text) {
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+QString FitToColumns(const QString& text, int columns) {
+    const qsizetype room = Room(columns);
+    if (DisplayColumns(text) <= room) {
+        return text;
+    }
+    // Cut whole characters, a wide one only where both its columns fit.
+    QString fitted;
+    qsizetype used = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        const qsizetype width = DisplayColumns(character);
+        if (used + width > room) {
+            break;
+        }
+        fitted += character;
+        used += width;
+    }
+    return fitted;
+}
 
 QString PercentLines::Labelled(const QString& text) const {
     return label.isEmpty() ? text : QStringLiteral("[%1] %2").arg(label, text);
@@ -76,12 +106,12 @@ void ProgressBar::BytesAcknowledged(std::uint32_t sentBytes, std::uint32_t total
     // Asked at each redraw: the user may have resized the terminal.
     const int width = columns();
     QString line = FormatLine(sentBytes, totalBytes, timeLeft, width);
-    const qsizetype drawnLength = line.size();
+    const qsizetype drawnLength = DisplayColumns(line);
     // Blanks over whatever a longer line before left on the terminal, but
     // never past the width: blanks that wrap would push the line down. A
     // terminal narrowed since keeps a character in its last column, which
     // only erasing reaches.
-    const qsizetype blanks = std::min(lastLength, Room(width)) - line.size();
+    const qsizetype blanks = std::min(lastLength, Room(width)) - drawnLength;
     if (!erasesLineEnd && blanks > 0) {
         line += QString(blanks, u' ');
     }
@@ -112,7 +142,8 @@ QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalByte
 
     // The bar as wide as the room left beside the other parts allows.
     const auto withBar = [&](const QString& tail, qsizetype narrowest) -> std::optional<QString> {
-        const qsizetype width = std::min(WidestBar, room - lead.size() - 2 - percentText.size() - tail.size());
+        const qsizetype width = std::min(
+            WidestBar, room - DisplayColumns(lead) - 2 - DisplayColumns(percentText) - DisplayColumns(tail));
         if (width < narrowest) {
             return std::nullopt;
         }
@@ -133,6 +164,6 @@ QString ProgressBar::FormatLine(std::uint32_t sentBytes, std::uint32_t totalByte
         return {};
     }
     const qsizetype labelRoom = std::max<qsizetype>(room - percentAlone.size() - 1, 0);
-    const QString cutLabel = label.left(labelRoom).trimmed();
+    const QString cutLabel = FitToColumns(label, static_cast<int>(labelRoom + 1)).trimmed();
     return cutLabel.isEmpty() ? percentAlone : cutLabel + u' ' + percentAlone;
 }

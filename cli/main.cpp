@@ -81,7 +81,7 @@ ExitCode Run(const CliOptions& options, ConsoleOutput& output, StopRequests& req
     if (!options.logFile.isEmpty()) {
         if (const QString why = log.Open(options.logFile); !why.isEmpty()) {
             //: %1 is the --log file, %2 the system's reason.
-            output.Message(QCoreApplication::translate("main", "The log %1 cannot be written: %2")
+            output.Message(QCoreApplication::translate("CliMain", "The log %1 cannot be written: %2")
                                .arg(options.logFile, why));
             return ExitCode::Usage;
         }
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options) {
         //: %1 is what is wrong with the command line.
-        output.Message(QCoreApplication::translate("main", "zuda-link-cli: %1\nTry \"zuda-link-cli --help\".")
+        output.Message(QCoreApplication::translate("CliMain", "zuda-link-cli: %1\nTry \"zuda-link-cli --help\".")
                            .arg(parsed.error));
         return ToStatus(ExitCode::Usage);
     }

@@ -8,6 +8,7 @@
 #include "tests/support/TerminalModel.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <atomic>
 #include <cstdio>
@@ -111,6 +112,43 @@ private slots:
         }
         // A wide terminal shows all of it.
         QCOMPARE(partsBefore, left ? 5 : 4);
+    }
+
+    // Under a language of wide characters (Chinese takes two terminal
+    // columns a character) the line fits by the columns its texts take, not
+    // by their count of characters.
+    void wideCharactersTakeTwoColumns() {
+        class WideTexts : public QTranslator {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override {
+                if (qstrcmp(source, "%1/%2 bytes") == 0) {
+                    return QString::fromUtf8("\u5df2\u53d1 %1/%2 \u5b57\u8282");
+                }
+                if (qstrcmp(source, "%1 left") == 0) {
+                    return QString::fromUtf8("\u5269\u4f59 %1");
+                }
+                return {};
+            }
+        } wide;
+        QCoreApplication::installTranslator(&wide);
+        const QString label = QString::fromUtf8("\u7aef\u53e3\u4e00");
+        QString widest;
+        for (int columns = 0; columns <= 120; ++columns) {
+            const QString line = ProgressBar::FormatLine(3456, 13824, std::chrono::seconds(3), columns, label);
+            QVERIFY2(DisplayColumns(line) <= std::max(columns - 1, 0),
+                     qPrintable(QStringLiteral("%1 columns: \"%2\"").arg(columns).arg(line)));
+            widest = line;
+        }
+        QCoreApplication::removeTranslator(&wide);
+        QVERIFY2(widest.contains(QString::fromUtf8("\u5b57\u8282")) && widest.contains(QString::fromUtf8("\u5269\u4f59")),
+                 qPrintable(widest));
+
+        QCOMPARE(DisplayColumns(u"ttyUSB0"), 7);
+        QCOMPARE(DisplayColumns(QString::fromUtf8("\u5b57\u8282 1%")), 7);
+        // A wide character is cut whole, never half of it shown.
+        QCOMPARE(FitToColumns(QString::fromUtf8("\u5b57\u8282abc"), 4), QString::fromUtf8("\u5b57"));
+        QCOMPARE(FitToColumns(QString::fromUtf8("\u5b57\u8282abc"), 6), QString::fromUtf8("\u5b57\u8282a"));
     }
 
     // The widths a terminal commonly has, line by line.
