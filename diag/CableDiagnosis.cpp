@@ -56,8 +56,7 @@ Finding Missing(const SystemRoots& roots) {
     }
     if (ports.empty()) {
         finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial ports"),
-                              //: No serial port at all.
-                              QCoreApplication::translate("CableDiagnosis", "none")};
+                              QCoreApplication::translate("CableDiagnosis", "none", "no serial port")};
     }
     return finding;
 }

@@ -46,8 +46,7 @@ QList<Fact> NodeFacts(const CableNode& node) {
         facts << Fact{QT_TRANSLATE_NOOP("Fact", "name"), Text(node.description)};
     }
     facts << Fact{QT_TRANSLATE_NOOP("Fact", "driver"),
-                  //: No driver at all.
-                  node.service.empty() ? QCoreApplication::translate("WindowsCableRules", "none")
+                  node.service.empty() ? QCoreApplication::translate("WindowsCableRules", "none", "no driver")
                                        : Text(node.service)};
     if (node.problem != 0) {
         facts << Fact{QT_TRANSLATE_NOOP("Fact", "problem"), ProblemText(node.problem)};
@@ -270,8 +269,7 @@ Finding Missing(const std::vector<const CableNode*>& remembered, const QStringLi
     }
     if (comPorts.isEmpty()) {
         finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial ports"),
-                              //: No serial port at all.
-                              QCoreApplication::translate("WindowsCableRules", "none")};
+                              QCoreApplication::translate("WindowsCableRules", "none", "no serial port")};
     }
     return finding;
 }

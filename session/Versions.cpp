@@ -31,11 +31,10 @@ QStringList VersionLines(const QString& programName, const CatalogueChoice& choi
     catalogue.CloseCatalogue();
     //: The catalogue's version when it records none.
     const QString shownVersion = version.isEmpty() ? QCoreApplication::translate("Versions", "unknown") : version;
-    lines << (choice.IsInstalled()
-                  //: %1 is the catalogue's file, %2 its version; the user installed it.
-                  ? QCoreApplication::translate("Versions", "Catalogue: %1, version %2 (installed)")
-                  //: %1 is the catalogue's file, %2 its version.
-                  : QCoreApplication::translate("Versions", "Catalogue: %1, version %2"))
-                 .arg(file, shownVersion);
+    //: %1 is the catalogue's file, %2 its version; "installed": the user installed it.
+    const QString line = choice.IsInstalled()
+                             ? QCoreApplication::translate("Versions", "Catalogue: %1, version %2 (installed)")
+                             : QCoreApplication::translate("Versions", "Catalogue: %1, version %2");
+    lines << line.arg(file, shownVersion);
     return lines;
 }
