@@ -8,9 +8,9 @@ QString CatalogueChoice::Notice() const {
     if (unusableFolder.isEmpty()) {
         return {};
     }
-    return QStringLiteral(
-               "The installed catalogue %1 cannot be used (%2); the one beside the program is used "
-               "instead. \"zuda-link-cli catalogue restore\" goes back to the one before it.")
+    //: %1 is the installed catalogue's folder, %2 why it cannot be used.
+    return tr("The installed catalogue %1 cannot be used (%2); the one beside the program is used "
+              "instead. \"zuda-link-cli catalogue restore\" goes back to the one before it.")
         .arg(QDir::toNativeSeparators(unusableFolder), unusableReason);
 }
 
@@ -21,9 +21,11 @@ QString WhyCatalogueUnusable(const QString& folder, const CatalogueKeyCache& key
     case CatalogueOpenResult::Opened:
         break;
     case CatalogueOpenResult::FileMissing:
-        return QStringLiteral("%1 is missing").arg(QLatin1String(ProductCatalogue::FileName));
+        return QCoreApplication::translate("CatalogueChoice", "%1 is missing")
+            .arg(QLatin1String(ProductCatalogue::FileName));
     case CatalogueOpenResult::OpenFailed:
-        return QStringLiteral("%1 does not open").arg(QLatin1String(ProductCatalogue::FileName));
+        return QCoreApplication::translate("CatalogueChoice", "%1 does not open")
+            .arg(QLatin1String(ProductCatalogue::FileName));
     }
     return catalogue.WhyUnreadable();
 }

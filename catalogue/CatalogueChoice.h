@@ -3,12 +3,16 @@
 #include "catalogue/CatalogueKey.h"
 #include "catalogue/InstalledCatalogues.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Which catalogue the program uses, the same for the window and the command
 // line: the folder named on the command line; else the catalogue the user
 // installed, when it opens and reads; else the one beside the program.
 struct CatalogueChoice {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueChoice)
+
+public:
     enum class Source { Given, Installed, Bundled };
 
     Source source = Source::Bundled;

@@ -358,16 +358,16 @@ void ProductCatalogue::CloseLocked() {
 QString ProductCatalogue::WhyUnreadable() {
     std::lock_guard lock(catalogueLock);
     if (catalogueDb == nullptr) {
-        return QStringLiteral("it is not open");
+        return tr("it is not open");
     }
     // A wrong key, like a file that is no database, shows first when a page
     // is read: the schema is the first.
     if (!Statement(catalogueDb, "SELECT count(*) FROM sqlite_master").Step()) {
-        return QStringLiteral("the program's key does not open it (or it is no catalogue database)");
+        return tr("the program's key does not open it (or it is no catalogue database)");
     }
     for (const auto& [table, query] : tablesRead) {
         if (!Statement(catalogueDb, query).Prepared()) {
-            return QStringLiteral("it has no table %1 with the columns the program reads")
+            return tr("it has no table %1 with the columns the program reads")
                 .arg(QLatin1String(table));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueKey.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -29,6 +30,8 @@ struct FirmwareMatch {
 // step gives no row, so lists come back empty and lookups keep their reset
 // values. Safe to call from the window's thread and the monitor's thread.
 class ProductCatalogue {
+    Q_DECLARE_TR_FUNCTIONS(ProductCatalogue)
+
 public:
     static constexpr const char* FileName = "ProductData.db";
     // Keyed with exactly these 16 bytes, no terminating zero.

@@ -1,16 +1,21 @@
 #include "device/PortRefusal.h"
 
+#include <QCoreApplication>
+
 QString PortRefusalText(const QString& port, const LinkError& error) {
     switch (error.kind) {
     case LinkErrorKind::InUse:
-        return QStringLiteral("%1 is in use by another program").arg(port);
+        return QCoreApplication::translate("PortRefusal", "%1 is in use by another program").arg(port);
     case LinkErrorKind::PermissionDenied:
-        return QStringLiteral("%1 may not be opened by this user (permission denied)").arg(port);
+        return QCoreApplication::translate("PortRefusal", "%1 may not be opened by this user (permission denied)")
+            .arg(port);
     case LinkErrorKind::NotFound:
-        return QStringLiteral("%1 is not there").arg(port);
+        return QCoreApplication::translate("PortRefusal", "%1 is not there").arg(port);
     case LinkErrorKind::Other:
         if (!error.systemText.empty()) {
-            return QStringLiteral("%1 does not open: %2").arg(port, QString::fromStdString(error.systemText));
+            //: %1 is a port, %2 why: the system's own words.
+            return QCoreApplication::translate("PortRefusal", "%1 does not open: %2")
+                .arg(port, QString::fromStdString(error.systemText));
         }
         break;
     case LinkErrorKind::None:
@@ -18,7 +23,8 @@ QString PortRefusalText(const QString& port, const LinkError& error) {
     case LinkErrorKind::TimedOut:
         break;
     }
-    return QStringLiteral("%1 does not open: %2").arg(port, QString::fromLatin1(DescribeLinkError(error.kind)));
+    return QCoreApplication::translate("PortRefusal", "%1 does not open: %2")
+        .arg(port, QCoreApplication::translate("LinkError", DescribeLinkError(error.kind)));
 }
 
 bool IsUserFixableRefusal(const LinkError& error) {

@@ -7,6 +7,7 @@
 #include "link/SerialLine.h"
 #include "diag/UsbCableDevices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,37 +22,41 @@ constexpr char BrailleService[] = "brltty";
 constexpr char ModemService[] = "ModemManager";
 
 QString HolderText(const PortHolder& holder) {
-    return QStringLiteral("pid %1: %2%3")
+    //: %1 is a process id, %2 the program's command.
+    return (holder.locks ? QCoreApplication::translate("CableDiagnosis", "pid %1: %2 (holds a lock on it)")
+                         : QCoreApplication::translate("CableDiagnosis", "pid %1: %2"))
         .arg(holder.pid)
-        .arg(holder.command, holder.locks ? QStringLiteral(" (holds a lock on it)") : QString());
+        .arg(holder.command);
 }
 
 QList<Fact> DeviceFacts(const UsbCableDevice& device) {
     QList<Fact> facts{
-        {QStringLiteral("USB device"), device.busPath},
-        {QStringLiteral("USB ids"), QStringLiteral("%1:%2").arg(device.vendorId, device.productId)}};
+        {QT_TRANSLATE_NOOP("Fact", "USB device"), device.busPath},
+        {QT_TRANSLATE_NOOP("Fact", "USB ids"), QStringLiteral("%1:%2").arg(device.vendorId, device.productId)}};
     if (!device.product.isEmpty()) {
-        facts << Fact{QStringLiteral("product"), device.product};
+        facts << Fact{QT_TRANSLATE_NOOP("Fact", "product"), device.product};
     }
     if (!device.manufacturer.isEmpty()) {
-        facts << Fact{QStringLiteral("manufacturer"), device.manufacturer};
+        facts << Fact{QT_TRANSLATE_NOOP("Fact", "manufacturer"), device.manufacturer};
     }
     if (!device.serial.isEmpty()) {
-        facts << Fact{QStringLiteral("serial"), device.serial};
+        facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial"), device.serial};
     }
     return facts;
 }
 
 Finding Missing(const SystemRoots& roots) {
-    Finding finding = CableMissingFinding(QStringLiteral(
-        "Plug the cable in, or try another USB socket or lead. \"lsusb\" lists it once the computer sees it."));
+    Finding finding = CableMissingFinding(
+        QCoreApplication::translate("CableDiagnosis", "Plug the cable in, or try another USB socket or lead. "
+                                                      "\"lsusb\" lists it once the computer sees it."));
     std::vector<SSerInfo> ports;
     SysfsPortSource(roots.sys, roots.dev).EnumeratePorts(ports);
     for (const SSerInfo& port : ports) {
-        finding.facts << Fact{QStringLiteral("serial port"), port.path};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial port"), port.path};
     }
     if (ports.empty()) {
-        finding.facts << Fact{QStringLiteral("serial ports"), QStringLiteral("none")};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial ports"),
+                              QCoreApplication::translate("CableDiagnosis", "none", "no serial port")};
     }
     return finding;
 }
@@ -64,20 +69,24 @@ Finding NoSerialPort(const SystemRoots& roots, const UsbCableDevice& device) {
     finding.facts = DeviceFacts(device);
     QString heldBy;
     for (const UsbInterface& interface : device.interfaces) {
+        // The name carries the interface's own name: it stays as it is.
         finding.facts << Fact{QStringLiteral("interface %1").arg(interface.name),
-                              interface.driver.isEmpty() ? QStringLiteral("no driver")
-                                                         : QStringLiteral("driver %1").arg(interface.driver)};
+                              interface.driver.isEmpty()
+                                  ? QCoreApplication::translate("CableDiagnosis", "no driver")
+                                  : QCoreApplication::translate("CableDiagnosis", "driver %1").arg(interface.driver)};
         if (!interface.driver.isEmpty()) {
             heldBy = interface.driver;
         }
     }
     if (heldBy.isEmpty()) {
         finding.cause =
-            QStringLiteral("The cable's USB device is there, but no serial driver is bound to it, so no "
-                           "serial port exists for it.");
+            QCoreApplication::translate("CableDiagnosis",
+                                        "The cable's USB device is there, but no serial driver is bound to it, so "
+                                        "no serial port exists for it.");
         finding.fix =
-            QStringLiteral("Load the bridge's kernel driver: \"sudo modprobe %1\", then unplug the cable "
-                           "and plug it in again.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Load the bridge's kernel driver: \"sudo modprobe %1\", then unplug the "
+                                        "cable and plug it in again.")
                 .arg(QLatin1String(BridgeDriver));
         return finding;
     }
@@ -89,27 +98,34 @@ Finding NoSerialPort(const SystemRoots& roots, const UsbCableDevice& device) {
     }
     bool braille = heldBy.contains(QLatin1String(BrailleService));
     for (const PortHolder& holder : holders) {
-        finding.facts << Fact{QStringLiteral("claimed by"), HolderText(holder)};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "claimed by"), HolderText(holder)};
         braille = braille || holder.name.contains(QLatin1String(BrailleService));
     }
-    finding.cause =
-        QStringLiteral("The cable's USB device is there, but the driver \"%1\" holds its interface "
-                       "instead of a serial driver, so no serial port exists for it.")
-            .arg(heldBy);
     if (braille) {
-        finding.cause +=
-            QStringLiteral(" The braille-display service (%1) takes this USB-serial bridge for a "
-                           "braille display on some distributions.")
-                .arg(QLatin1String(BrailleService));
+        finding.cause =
+            QCoreApplication::translate("CableDiagnosis",
+                                        "The cable's USB device is there, but the driver \"%1\" holds its "
+                                        "interface instead of a serial driver, so no serial port exists for it. The "
+                                        "braille-display service (%2) takes this USB-serial bridge for a braille "
+                                        "display on some distributions.")
+                .arg(heldBy, QLatin1String(BrailleService));
         finding.fix =
-            QStringLiteral("Unless a braille display is used here, remove the service (\"sudo apt remove "
-                           "%1\") or stop it taking the cable (\"sudo systemctl mask %1-udev.service "
-                           "%1.service\"); then load \"sudo modprobe %2\" and plug the cable in again.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Unless a braille display is used here, remove the service (\"sudo apt "
+                                        "remove %1\") or stop it taking the cable (\"sudo systemctl mask "
+                                        "%1-udev.service %1.service\"); then load \"sudo modprobe %2\" and plug the "
+                                        "cable in again.")
                 .arg(QLatin1String(BrailleService), QLatin1String(BridgeDriver));
     } else {
+        finding.cause =
+            QCoreApplication::translate("CableDiagnosis",
+                                        "The cable's USB device is there, but the driver \"%1\" holds its "
+                                        "interface instead of a serial driver, so no serial port exists for it.")
+                .arg(heldBy);
         finding.fix =
-            QStringLiteral("Stop or reconfigure the program that claimed the cable, load the bridge's "
-                           "driver (\"sudo modprobe %1\") and plug the cable in again.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Stop or reconfigure the program that claimed the cable, load the bridge's "
+                                        "driver (\"sudo modprobe %1\") and plug the cable in again.")
                 .arg(QLatin1String(BridgeDriver));
     }
     return finding;
@@ -140,45 +156,53 @@ Finding PermissionDenied(const SystemRoots& roots, const QString& node, const QL
     finding.topic = QStringLiteral("permission");
     finding.facts = deviceFacts;
     const NodeAccess access = DescribeNodeAccess(node);
-    finding.facts << Fact{QStringLiteral("port"), node} << Fact{QStringLiteral("owner"), access.owner}
-                  << Fact{QStringLiteral("group"), access.group} << Fact{QStringLiteral("mode"), access.mode}
-                  << Fact{QStringLiteral("user"), CurrentUserName()}
-                  << Fact{QStringLiteral("user's groups"), CurrentUserGroups().join(QStringLiteral(", "))};
+    finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "port"), node}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "owner"), access.owner}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "group"), access.group}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "mode"), access.mode}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "user"), CurrentUserName()}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "user's groups"), CurrentUserGroups().join(QStringLiteral(", "))};
     finding.cause =
-        QStringLiteral("This user may not open the cable's port %1 (owner %2, group %3, mode %4).")
+        QCoreApplication::translate("CableDiagnosis",
+                                    "This user may not open the cable's port %1 (owner %2, group %3, mode %4).")
             .arg(node, access.owner, access.group, access.mode);
     const QString rule = InstalledRule(roots);
     if (!rule.isEmpty()) {
-        finding.facts << Fact{QStringLiteral("udev rule"), rule};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "udev rule"), rule};
     }
     const bool groupMayBeJoined = !IsPrivilegedGroup(access);
     if (rule.isEmpty() && !groupMayBeJoined) {
         finding.fix =
-            QStringLiteral("Install the program's udev rule (the package puts it in "
-                           "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
-                           "udevadm control --reload && sudo udevadm trigger\"), then unplug the cable and "
-                           "plug it in again. Do not join the port's group %2: it gives far more than this "
-                           "port.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Install the program's udev rule (the package puts it in "
+                                        "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
+                                        "udevadm control --reload && sudo udevadm trigger\"), then unplug the cable "
+                                        "and plug it in again. Do not join the port's group %2: it gives far more "
+                                        "than this port.")
                 .arg(QLatin1String(UdevRuleFileName), access.group);
     } else if (!groupMayBeJoined) {
         finding.fix =
-            QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
-                           "the cable and plug it in again, and log in at the seat rather than remotely. Do "
-                           "not join the port's group %2: it gives far more than this port.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "The udev rule is installed (%1) but has not given this user the port: "
+                                        "unplug the cable and plug it in again, and log in at the seat rather than "
+                                        "remotely. Do not join the port's group %2: it gives far more than this "
+                                        "port.")
                 .arg(rule, access.group);
     } else if (rule.isEmpty()) {
         finding.fix =
-            QStringLiteral("Install the program's udev rule (the package puts it in "
-                           "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
-                           "udevadm control --reload && sudo udevadm trigger\"), or join the port's group: "
-                           "\"sudo usermod -aG %2 $USER\". Then log out and in again.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Install the program's udev rule (the package puts it in "
+                                        "/usr/lib/udev/rules.d/%1; by hand: \"sudo cp %1 /etc/udev/rules.d/ && sudo "
+                                        "udevadm control --reload && sudo udevadm trigger\"), or join the port's "
+                                        "group: \"sudo usermod -aG %2 $USER\". Then log out and in again.")
                 .arg(QLatin1String(UdevRuleFileName), access.group);
     } else {
         finding.fix =
-            QStringLiteral("The udev rule is installed (%1) but has not given this user the port: unplug "
-                           "the cable and plug it in again, and log in at the seat rather than remotely; or "
-                           "join the port's group: \"sudo usermod -aG %2 $USER\", then log out and in "
-                           "again.")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "The udev rule is installed (%1) but has not given this user the port: "
+                                        "unplug the cable and plug it in again, and log in at the seat rather than "
+                                        "remotely; or join the port's group: \"sudo usermod -aG %2 $USER\", then "
+                                        "log out and in again.")
                 .arg(rule, access.group);
     }
     return finding;
@@ -189,33 +213,39 @@ Finding InUse(const SystemRoots& roots, const QString& node, const QList<Fact>& 
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("in-use");
     finding.facts = deviceFacts;
-    finding.facts << Fact{QStringLiteral("port"), node};
+    finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "port"), node};
     const std::vector<PortHolder> holders = FindPortHolders(roots.proc, node);
     bool modemService = false;
     QStringList pids;
     for (const PortHolder& holder : holders) {
-        finding.facts << Fact{QStringLiteral("held by"), HolderText(holder)};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "held by"), HolderText(holder)};
         modemService = modemService || holder.name == QLatin1String(ModemService);
         pids << QString::number(holder.pid);
     }
-    finding.cause = QStringLiteral("Another program holds the cable's port %1.").arg(node);
+    finding.cause =
+        QCoreApplication::translate("CableDiagnosis", "Another program holds the cable's port %1.").arg(node);
     if (modemService) {
-        finding.cause += QStringLiteral(" The modem-probing service (%1) is probing it as a modem.")
-                             .arg(QLatin1String(ModemService));
+        finding.cause = QCoreApplication::translate("CableDiagnosis",
+                                                    "Another program holds the cable's port %1. The modem-probing "
+                                                    "service (%2) is probing it as a modem.")
+                            .arg(node, QLatin1String(ModemService));
         finding.fix =
-            QStringLiteral("Install the program's udev rule (%1), which tells %2 to leave the cable "
-                           "alone, and plug the cable in again; or stop the service: \"sudo systemctl "
-                           "stop %2\".")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Install the program's udev rule (%1), which tells %2 to leave the cable "
+                                        "alone, and plug the cable in again; or stop the service: \"sudo systemctl "
+                                        "stop %2\".")
                 .arg(QLatin1String(UdevRuleFileName), QLatin1String(ModemService));
     } else if (!holders.empty()) {
         finding.fix =
-            QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
-                           "one), or end it: \"kill %1\".")
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Close the program that holds it (a terminal program, another copy of this "
+                                        "one), or end it: \"kill %1\".")
                 .arg(pids.join(u' '));
     } else {
         finding.fix =
-            QStringLiteral("Close the program that holds it (a terminal program, another copy of this "
-                           "one); a program of another user is listed only when run as root.");
+            QCoreApplication::translate("CableDiagnosis",
+                                        "Close the program that holds it (a terminal program, another copy of this "
+                                        "one); a program of another user is listed only when run as root.");
     }
     return finding;
 }
@@ -225,16 +255,21 @@ Finding OtherOpenFailure(const QString& node, const LinkError& error, const QLis
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("port");
     finding.facts = deviceFacts;
-    finding.facts << Fact{QStringLiteral("port"), node};
-    const QString reason = error.systemText.empty() ? QString::fromLatin1(DescribeLinkError(error.kind))
-                                                    : QString::fromStdString(error.systemText);
-    finding.cause = QStringLiteral("The cable's port %1 does not open: %2.").arg(node, reason);
+    finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "port"), node};
+    const QString reason = error.systemText.empty()
+                               ? QCoreApplication::translate("LinkError", DescribeLinkError(error.kind))
+                               : QString::fromStdString(error.systemText);
+    //: %2 is why: a short description or the system's own words.
+    finding.cause =
+        QCoreApplication::translate("CableDiagnosis", "The cable's port %1 does not open: %2.").arg(node, reason);
     finding.fix =
         error.kind == LinkErrorKind::NotFound
-            ? QStringLiteral("The port's device node is missing: unplug the cable and plug it in again; "
-                             "if it stays missing, the device manager (udev) is not running.")
-            : QStringLiteral("Unplug the cable and plug it in again; if it persists, look at \"sudo dmesg\" "
-                             "for the bridge's messages.");
+            ? QCoreApplication::translate("CableDiagnosis",
+                                          "The port's device node is missing: unplug the cable and plug it in "
+                                          "again; if it stays missing, the device manager (udev) is not running.")
+            : QCoreApplication::translate("CableDiagnosis",
+                                          "Unplug the cable and plug it in again; if it persists, look at \"sudo "
+                                          "dmesg\" for the bridge's messages.");
     return finding;
 }
 
@@ -243,8 +278,10 @@ Finding Works(const QString& node, const QList<Fact>& deviceFacts) {
     finding.kind = Finding::Kind::Good;
     finding.topic = QStringLiteral("cable");
     finding.facts = deviceFacts;
-    finding.facts << Fact{QStringLiteral("port"), node};
-    finding.cause = QStringLiteral("The cable's port %1 opens at 19200 baud 8N1: the cable works.").arg(node);
+    finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "port"), node};
+    finding.cause =
+        QCoreApplication::translate("CableDiagnosis", "The cable's port %1 opens at 19200 baud 8N1: the cable works.")
+            .arg(node);
     return finding;
 }
 

@@ -13,7 +13,7 @@ CableDiagnosis DiagnoseCable(const SystemRoots&) {
     Finding finding;
     finding.kind = Finding::Kind::Note;
     finding.topic = QStringLiteral("cable");
-    finding.cause = QStringLiteral("The cable cannot be inspected on this system.");
+    finding.cause = QCoreApplication::translate("CableDiagnosis", "The cable cannot be inspected on this system.");
     diagnosis.findings << finding;
     return diagnosis;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
 // One thing the diagnosis learned about the machine, the cable or the
 // installation, as data: the front ends render it (text, JSON, a box).
+// A fact's name is a stable label scripts may read: it is written as the
+// English source text, marked with QT_TRANSLATE_NOOP("Fact", ...), and
+// translated only where the findings are shown as text.
 struct Fact {
     QString name;
     QString value;
@@ -36,8 +40,8 @@ inline Finding CableMissingFinding(const QString& fix) {
     Finding finding;
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("cable");
-    finding.cause = QStringLiteral("No USB device with the link cable's identifiers (10c4:ea60 or 10c8:ea61) is "
-                                   "connected.");
+    finding.cause = QCoreApplication::translate("Finding", "No USB device with the link cable's identifiers "
+                                                           "(10c4:ea60 or 10c8:ea61) is connected.");
     finding.fix = fix;
     return finding;
 }

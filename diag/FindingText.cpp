@@ -1,6 +1,9 @@
 #include "diag/FindingText.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QStringList>
+
 #include <algorithm>
 
 QString KindName(Finding::Kind kind) {
@@ -15,24 +18,47 @@ QString KindName(Finding::Kind kind) {
     return QStringLiteral("note");
 }
 
+namespace {
+
+// A finding's first line, with %1 for its cause.
+QString FirstLine(Finding::Kind kind) {
+    switch (kind) {
+    case Finding::Kind::Problem:
+        //: The first line of a finding that stops the program; %1 is what was found.
+        return QCoreApplication::translate("FindingText", "PROBLEM: %1");
+    case Finding::Kind::Good:
+        //: The first line of a finding of what works; %1 is what was found.
+        return QCoreApplication::translate("FindingText", "OK: %1");
+    case Finding::Kind::Note:
+        break;
+    }
+    //: The first line of a finding worth knowing; %1 is what was found.
+    return QCoreApplication::translate("FindingText", "NOTE: %1");
+}
+
+} // namespace
+
 QString FindingsAsText(const QList<Finding>& findings) {
     QString text;
     for (const Finding& finding : findings) {
-        const QString mark = finding.kind == Finding::Kind::Problem ? QStringLiteral("PROBLEM: ")
-                             : finding.kind == Finding::Kind::Good  ? QStringLiteral("OK: ")
-                                                                    : QStringLiteral("NOTE: ");
-        text += mark + finding.cause + u'\n';
+        text += FirstLine(finding.kind).arg(finding.cause) + u'\n';
+        // The names are the facts' stable labels; a person reads them in
+        // the user's language, lined up by the widest.
+        QStringList names;
         qsizetype widest = 0;
         for (const Fact& fact : finding.facts) {
-            widest = std::max(widest, fact.name.size());
+            names << QCoreApplication::translate("Fact", fact.name.toUtf8().constData());
+            widest = std::max(widest, names.constLast().size());
         }
-        for (const Fact& fact : finding.facts) {
+        for (qsizetype index = 0; index < finding.facts.size(); ++index) {
             text += QStringLiteral("    %1  %2\n")
-                        .arg(fact.name + u':', -static_cast<int>(widest + 1))
-                        .arg(fact.value);
+                        .arg(names.at(index) + u':', -static_cast<int>(widest + 1))
+                        .arg(finding.facts.at(index).value);
         }
         if (!finding.fix.isEmpty()) {
-            text += QStringLiteral("  Fix: ") + finding.fix + u'\n';
+            //: How to mend a problem; %1 is what to do.
+            text += QStringLiteral("  ") + QCoreApplication::translate("FindingText", "Fix: %1").arg(finding.fix) +
+                    u'\n';
         }
     }
     return text;

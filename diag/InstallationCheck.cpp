@@ -6,26 +6,38 @@
 #include "update/OfferedFirmware.h"
 #include "update/UpdateProtocol.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <set>
 
 namespace {
 
+// What is broken: the catalogue itself, or a file it offers.
+enum class Broken { Catalogue, File };
+
 // How a broken catalogue, or a file of it, is put right.
-QString FixFor(const CatalogueChoice& choice, const QString& what) {
+QString FixFor(const CatalogueChoice& choice, Broken what) {
     switch (choice.source) {
     case CatalogueChoice::Source::Installed:
-        return QStringLiteral(
-                   "%1 comes from the catalogue you installed: go back to the one before it with "
-                   "\"zuda-link-cli catalogue restore\", or install a good one with \"zuda-link-cli "
-                   "catalogue install PATH\".")
-            .arg(what);
+        return what == Broken::Catalogue
+                   ? QCoreApplication::translate(
+                         "InstallationCheck",
+                         "The catalogue comes from the catalogue you installed: go back to the one before it "
+                         "with \"zuda-link-cli catalogue restore\", or install a good one with \"zuda-link-cli "
+                         "catalogue install PATH\".")
+                   : QCoreApplication::translate(
+                         "InstallationCheck",
+                         "The file comes from the catalogue you installed: go back to the one before it with "
+                         "\"zuda-link-cli catalogue restore\", or install a good one with \"zuda-link-cli "
+                         "catalogue install PATH\".");
     case CatalogueChoice::Source::Given: // as often as not the program's own folder, named
     case CatalogueChoice::Source::Bundled:
         break;
     }
-    return QStringLiteral("Reinstall the program, install a catalogue with \"zuda-link-cli catalogue install "
-                          "PATH\", or name the folder that holds %1 with --catalogue DIR.")
+    //: %1 is the catalogue's file name.
+    return QCoreApplication::translate("InstallationCheck",
+                                       "Reinstall the program, install a catalogue with \"zuda-link-cli catalogue "
+                                       "install PATH\", or name the folder that holds %1 with --catalogue DIR.")
         .arg(QLatin1String(ProductCatalogue::FileName));
 }
 
@@ -34,8 +46,8 @@ Finding CatalogueProblem(const CatalogueChoice& choice, const QString& cause, co
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("catalogue");
     finding.cause = cause;
-    finding.fix = FixFor(choice, QStringLiteral("The catalogue"));
-    finding.facts << Fact{QStringLiteral("catalogue"), path};
+    finding.fix = FixFor(choice, Broken::Catalogue);
+    finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "catalogue"), path};
     return finding;
 }
 
@@ -46,13 +58,15 @@ Finding PassedOver(const CatalogueChoice& choice) {
     finding.kind = Finding::Kind::Problem;
     finding.topic = QStringLiteral("installed catalogue");
     finding.cause =
-        QStringLiteral("The catalogue you installed cannot be used (%1); the one beside the program "
-                       "is used instead.")
+        QCoreApplication::translate("InstallationCheck",
+                                    "The catalogue you installed cannot be used (%1); the one beside the program "
+                                    "is used instead.")
             .arg(choice.unusableReason);
     finding.fix =
-        QStringLiteral("Go back to the catalogue before it with \"zuda-link-cli catalogue restore\", or "
-                       "install a good one with \"zuda-link-cli catalogue install PATH\".");
-    finding.facts << Fact{QStringLiteral("catalogue"), QDir::toNativeSeparators(choice.unusableFolder)};
+        QCoreApplication::translate("InstallationCheck",
+                                    "Go back to the catalogue before it with \"zuda-link-cli catalogue restore\", "
+                                    "or install a good one with \"zuda-link-cli catalogue install PATH\".");
+    finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "catalogue"), QDir::toNativeSeparators(choice.unusableFolder)};
     return finding;
 }
 
@@ -74,15 +88,18 @@ InstallationReport CheckInstallation(const CatalogueChoice& choice) {
         report.broken = true;
         report.findings << CatalogueProblem(
             choice,
-            QStringLiteral("The catalogue is missing: the program says \"The "
-                           "database is lost, please reinstall the program!\"."),
+            QCoreApplication::translate("InstallationCheck",
+                                        "The catalogue is missing: the program says \"The "
+                                        "database is lost, please reinstall the program!\"."),
             cataloguePath);
         return report;
     case CatalogueOpenResult::OpenFailed:
         report.broken = true;
         report.findings << CatalogueProblem(
             choice,
-            QStringLiteral("The catalogue does not open: the program says \"Failed to open the database!\"."),
+            QCoreApplication::translate(
+                "InstallationCheck",
+                "The catalogue does not open: the program says \"Failed to open the database!\"."),
             cataloguePath);
         return report;
     }
@@ -93,11 +110,13 @@ InstallationReport CheckInstallation(const CatalogueChoice& choice) {
     Finding opened;
     opened.kind = Finding::Kind::Good;
     opened.topic = QStringLiteral("catalogue");
-    opened.cause = QStringLiteral("The catalogue opens; its version is %1.")
-                       .arg(report.catalogueVersion.isEmpty() ? QStringLiteral("not recorded")
-                                                              : report.catalogueVersion);
-    opened.facts << Fact{QStringLiteral("catalogue"), cataloguePath}
-                 << Fact{QStringLiteral("version"), report.catalogueVersion};
+    opened.cause =
+        report.catalogueVersion.isEmpty()
+            ? QCoreApplication::translate("InstallationCheck", "The catalogue opens; its version is not recorded.")
+            : QCoreApplication::translate("InstallationCheck", "The catalogue opens; its version is %1.")
+                  .arg(report.catalogueVersion);
+    opened.facts << Fact{QT_TRANSLATE_NOOP("Fact", "catalogue"), cataloguePath}
+                 << Fact{QT_TRANSLATE_NOOP("Fact", "version"), report.catalogueVersion};
     report.findings << opened;
 
     Finding good;
@@ -112,7 +131,8 @@ InstallationReport CheckInstallation(const CatalogueChoice& choice) {
         const FirmwareCheck::Verdict verdict = FirmwareCheck::CheckFile(path, file.protocol);
         if (verdict.accepted) {
             ++passed;
-            good.facts << Fact{fileName, QStringLiteral("%1, %2 packets, %3 bytes")
+            //: %1 is the protocol's short name (card, records or blocks), kept as it is.
+            good.facts << Fact{fileName, QCoreApplication::translate("InstallationCheck", "%1, %2 packets, %3 bytes")
                                              .arg(ShortProtocolName(file.protocol))
                                              .arg(verdict.packets)
                                              .arg(verdict.bytes)};
@@ -122,17 +142,22 @@ InstallationReport CheckInstallation(const CatalogueChoice& choice) {
         Finding bad;
         bad.kind = Finding::Kind::Problem;
         bad.topic = QStringLiteral("firmware");
-        bad.cause = QStringLiteral("The firmware file %1, offered for %2, would be refused: %3.")
+        //: %2 is a device or an ESC model, %3 why the file is refused.
+        bad.cause = QCoreApplication::translate("InstallationCheck",
+                                                "The firmware file %1, offered for %2, would be refused: %3.")
                         .arg(fileName, file.offeredFor, verdict.reason);
         bad.fix = !choice.IsInstalled()
-                      ? QStringLiteral("Reinstall the program to put the right file back at %1.").arg(path)
-                      : FixFor(choice, QStringLiteral("The file"));
-        bad.facts << Fact{QStringLiteral("file"), path}
-                  << Fact{QStringLiteral("offered for"), file.offeredFor}
-                  << Fact{QStringLiteral("protocol"), ShortProtocolName(file.protocol)};
+                      ? QCoreApplication::translate("InstallationCheck",
+                                                    "Reinstall the program to put the right file back at %1.")
+                            .arg(path)
+                      : FixFor(choice, Broken::File);
+        bad.facts << Fact{QT_TRANSLATE_NOOP("Fact", "file"), path}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "offered for"), file.offeredFor}
+                  << Fact{QT_TRANSLATE_NOOP("Fact", "protocol"), ShortProtocolName(file.protocol)};
         report.findings << bad;
     }
-    good.cause = QStringLiteral("%1 of the %2 firmware files offered pass the checks an update makes.")
+    good.cause = QCoreApplication::translate("InstallationCheck",
+                                             "%1 of the %2 firmware files offered pass the checks an update makes.")
                      .arg(passed)
                      .arg(offered.size());
     report.findings << good;
@@ -143,12 +168,13 @@ InstallationReport CheckInstallation(const CatalogueChoice& choice) {
     for (const QString& entry :
          QDir(top.filePath(QStringLiteral("Firmware"))).entryList(QDir::Files | QDir::System, QDir::Name)) {
         if (named.count(entry) == 0) {
-            unused.facts << Fact{QStringLiteral("file"), entry};
+            unused.facts << Fact{QT_TRANSLATE_NOOP("Fact", "file"), entry};
         }
     }
     if (!unused.facts.isEmpty()) {
         unused.cause =
-            QStringLiteral("%1 file(s) in Firmware/ are named by no catalogue entry and are never offered.")
+            QCoreApplication::translate(
+                "InstallationCheck", "%1 file(s) in Firmware/ are named by no catalogue entry and are never offered.")
                 .arg(unused.facts.size());
         report.findings << unused;
     }

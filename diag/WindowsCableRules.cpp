@@ -1,5 +1,6 @@
 #include "diag/WindowsCableRules.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 namespace WindowsCableRules {
@@ -40,26 +41,27 @@ QString NodeName(const CableNode& node) {
 }
 
 QList<Fact> NodeFacts(const CableNode& node) {
-    QList<Fact> facts{{QStringLiteral("device"), Text(node.instanceId)}};
+    QList<Fact> facts{{QT_TRANSLATE_NOOP("Fact", "device"), Text(node.instanceId)}};
     if (!node.description.empty()) {
-        facts << Fact{QStringLiteral("name"), Text(node.description)};
+        facts << Fact{QT_TRANSLATE_NOOP("Fact", "name"), Text(node.description)};
     }
-    facts << Fact{QStringLiteral("driver"),
-                  node.service.empty() ? QStringLiteral("none") : Text(node.service)};
+    facts << Fact{QT_TRANSLATE_NOOP("Fact", "driver"),
+                  node.service.empty() ? QCoreApplication::translate("WindowsCableRules", "none", "no driver")
+                                       : Text(node.service)};
     if (node.problem != 0) {
-        facts << Fact{QStringLiteral("problem"), ProblemText(node.problem)};
+        facts << Fact{QT_TRANSLATE_NOOP("Fact", "problem"), ProblemText(node.problem)};
     }
     if (!node.portName.empty()) {
-        facts << Fact{QStringLiteral("COM name"), Text(node.portName)};
+        facts << Fact{QT_TRANSLATE_NOOP("Fact", "COM name"), Text(node.portName)};
     }
     return facts;
 }
 
-const QString& HardwareIdsHint() {
-    static const QString hint = QStringLiteral(
-        "Device Manager > the cable > Properties > Details > Hardware Ids shows which bridge it is: "
-        "VID_10C4&PID_EA60 or VID_10C8&PID_EA61");
-    return hint;
+QString HardwareIdsHint() {
+    //: Device Manager's menu path, as Windows names it in the user's language.
+    return QCoreApplication::translate("WindowsCableRules",
+                                       "Device Manager > the cable > Properties > Details > Hardware Ids shows "
+                                       "which bridge it is: VID_10C4&PID_EA60 or VID_10C8&PID_EA61");
 }
 
 // The cable is listed but its driver made no port of it.
@@ -72,57 +74,73 @@ Finding Unusable(const CableNode& node) {
     const Problem problem = Classify(node.problem);
     if (problem == Problem::NoDriver || (problem == Problem::None && node.service.empty())) {
         finding.cause =
-            QStringLiteral("Windows lists the cable (%1), but no driver is installed for it%2, so it has "
-                           "no COM port.")
-                .arg(name, node.problem != 0
-                               ? QStringLiteral(" (Device Manager: %1)").arg(ProblemText(node.problem))
-                               : QString());
+            node.problem != 0
+                ? QCoreApplication::translate("WindowsCableRules",
+                                              "Windows lists the cable (%1), but no driver is installed for it "
+                                              "(Device Manager: %2), so it has no COM port.")
+                      .arg(name, ProblemText(node.problem))
+                : QCoreApplication::translate("WindowsCableRules",
+                                              "Windows lists the cable (%1), but no driver is installed for it, so "
+                                              "it has no COM port.")
+                      .arg(name);
         finding.fix =
-            QStringLiteral("Install the virtual COM port (VCP) driver of the cable's USB-to-UART bridge "
-                           "from the website of the chip's maker, or let Windows Update search for it (%1); "
-                           "then unplug the cable and plug it in again.")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Install the virtual COM port (VCP) driver of the cable's USB-to-UART "
+                                        "bridge from the website of the chip's maker, or let Windows Update search "
+                                        "for it (%1); then unplug the cable and plug it in again.")
                 .arg(HardwareIdsHint());
         return finding;
     }
     switch (problem) {
     case Problem::None:
         finding.cause =
-            QStringLiteral("Windows runs the cable (%1) with the driver \"%2\", which gives it no COM port.")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Windows runs the cable (%1) with the driver \"%2\", which gives it no COM "
+                                        "port.")
                 .arg(name, Text(node.service));
         finding.fix =
-            QStringLiteral("Install the virtual COM port (VCP) driver of the cable's USB-to-UART bridge in "
-                           "its place (Device Manager > the cable > Update driver, or the chip maker's "
-                           "installer; %1); then unplug the cable and plug it in again.")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Install the virtual COM port (VCP) driver of the cable's USB-to-UART "
+                                        "bridge in its place (Device Manager > the cable > Update driver, or the "
+                                        "chip maker's installer; %1); then unplug the cable and plug it in again.")
                 .arg(HardwareIdsHint());
         return finding;
     case Problem::DriverFails:
         finding.cause =
-            QStringLiteral("Windows lists the cable (%1) and a driver is installed for it, but the driver "
-                           "does not work (Device Manager: %2), so it has no COM port.")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Windows lists the cable (%1) and a driver is installed for it, but the "
+                                        "driver does not work (Device Manager: %2), so it has no COM port.")
                 .arg(name, ProblemText(node.problem));
         finding.fix =
-            QStringLiteral("Install the newest virtual COM port (VCP) driver of the cable's USB-to-UART "
-                           "bridge from the website of the chip's maker over the one there (%1); then "
-                           "unplug the cable and plug it in again.")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Install the newest virtual COM port (VCP) driver of the cable's "
+                                        "USB-to-UART bridge from the website of the chip's maker over the one there "
+                                        "(%1); then unplug the cable and plug it in again.")
                 .arg(HardwareIdsHint());
         return finding;
     case Problem::Disabled:
         finding.topic = QStringLiteral("disabled");
         finding.cause =
-            QStringLiteral("The cable (%1) is disabled in Device Manager, so it has no COM port.").arg(name);
-        finding.fix = QStringLiteral("In Device Manager, right-click the cable and choose Enable device.");
+            QCoreApplication::translate("WindowsCableRules",
+                                        "The cable (%1) is disabled in Device Manager, so it has no COM port.")
+                .arg(name);
+        finding.fix = QCoreApplication::translate("WindowsCableRules",
+                                                  "In Device Manager, right-click the cable and choose Enable "
+                                                  "device.");
         return finding;
     case Problem::NoDriver:
     case Problem::Other:
         break;
     }
     finding.cause =
-        QStringLiteral("Windows reports a problem with the cable (%1; Device Manager: %2), so it has no "
-                       "COM port.")
+        QCoreApplication::translate("WindowsCableRules",
+                                    "Windows reports a problem with the cable (%1; Device Manager: %2), so it has "
+                                    "no COM port.")
             .arg(name, ProblemText(node.problem));
     finding.fix =
-        QStringLiteral("Unplug the cable and plug it in again, into another USB socket if it persists; "
-                       "Device Manager > the cable > Properties says more.");
+        QCoreApplication::translate("WindowsCableRules",
+                                    "Unplug the cable and plug it in again, into another USB socket if it persists; "
+                                    "Device Manager > the cable > Properties says more.");
     return finding;
 }
 
@@ -133,7 +151,9 @@ Finding PortFinding(const CableNode& node, const QString& port, const LinkError&
         finding.kind = Finding::Kind::Good;
         finding.topic = QStringLiteral("cable");
         finding.cause =
-            QStringLiteral("The cable's port %1 opens at 19200 baud 8N1: the cable works.").arg(port);
+            QCoreApplication::translate("WindowsCableRules",
+                                        "The cable's port %1 opens at 19200 baud 8N1: the cable works.")
+                .arg(port);
         return finding;
     }
     finding.kind = Finding::Kind::Problem;
@@ -142,34 +162,43 @@ Finding PortFinding(const CableNode& node, const QString& port, const LinkError&
     case LinkErrorKind::PermissionDenied:
         finding.topic = QStringLiteral("in-use");
         finding.cause =
-            QStringLiteral("Another program holds the cable's port %1: Windows refuses it to a second "
-                           "program (access denied).")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Another program holds the cable's port %1: Windows refuses it to a second "
+                                        "program (access denied).")
                 .arg(port);
         finding.fix =
-            QStringLiteral("Close the program that holds it: a terminal program, a tool for another "
-                           "device on the same kind of cable, another copy of this one. Windows does not "
-                           "say which program it is; if none is open, unplug the cable and plug it in "
-                           "again.");
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Close the program that holds it: a terminal program, a tool for another "
+                                        "device on the same kind of cable, another copy of this one. Windows does "
+                                        "not say which program it is; if none is open, unplug the cable and plug it "
+                                        "in again.");
         return finding;
     case LinkErrorKind::NotFound:
         finding.topic = QStringLiteral("port");
         finding.cause =
-            QStringLiteral("Windows lists the cable as %1, but no port of that name opens.").arg(port);
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Windows lists the cable as %1, but no port of that name opens.")
+                .arg(port);
         finding.fix =
-            QStringLiteral("Unplug the cable and plug it in again; if it persists, install the cable's "
-                           "driver again (%1).")
+            QCoreApplication::translate("WindowsCableRules",
+                                        "Unplug the cable and plug it in again; if it persists, install the cable's "
+                                        "driver again (%1).")
                 .arg(HardwareIdsHint());
         return finding;
     default:
         break;
     }
     finding.topic = QStringLiteral("port");
-    const QString reason = error.systemText.empty() ? QString::fromLatin1(DescribeLinkError(error.kind))
-                                                    : QString::fromStdString(error.systemText);
-    finding.cause = QStringLiteral("The cable's port %1 does not open: %2.").arg(port, reason);
+    const QString reason = error.systemText.empty()
+                               ? QCoreApplication::translate("LinkError", DescribeLinkError(error.kind))
+                               : QString::fromStdString(error.systemText);
+    //: %2 is why: a short description or the system's own words.
+    finding.cause =
+        QCoreApplication::translate("WindowsCableRules", "The cable's port %1 does not open: %2.").arg(port, reason);
     finding.fix =
-        QStringLiteral("Unplug the cable and plug it in again; if it persists, install the cable's driver "
-                       "again (%1).")
+        QCoreApplication::translate("WindowsCableRules",
+                                    "Unplug the cable and plug it in again; if it persists, install the cable's "
+                                    "driver again (%1).")
             .arg(HardwareIdsHint());
     return finding;
 }
@@ -201,24 +230,27 @@ std::optional<Finding> RenamedFrom(const CableNode& present,
     Finding finding;
     finding.kind = Finding::Kind::Note;
     finding.topic = QStringLiteral("com-name");
-    finding.facts = {{QStringLiteral("COM name now"), now},
-                     {QStringLiteral("before"), before.join(QStringLiteral(", "))}};
+    finding.facts = {{QT_TRANSLATE_NOOP("Fact", "COM name now"), now},
+                     {QT_TRANSLATE_NOOP("Fact", "before"), before.join(QStringLiteral(", "))}};
     finding.cause =
-        QStringLiteral("The cable is %1 now; Windows knew a cable of its kind as %2 before (another USB "
-                       "socket, or another cable).")
+        QCoreApplication::translate("WindowsCableRules",
+                                    "The cable is %1 now; Windows knew a cable of its kind as %2 before (another "
+                                    "USB socket, or another cable).")
             .arg(now, before.join(QStringLiteral(", ")));
     finding.fix =
-        QStringLiteral("This program finds the cable by itself. A script or another program that names %1 "
-                       "must name %2 now (or give the port to zuda-link-cli with --port %2).")
+        QCoreApplication::translate("WindowsCableRules",
+                                    "This program finds the cable by itself. A script or another program that names "
+                                    "%1 must name %2 now (or give the port to zuda-link-cli with --port %2).")
             .arg(before.first(), now);
     return finding;
 }
 
 Finding Missing(const std::vector<const CableNode*>& remembered, const QStringList& comPorts) {
     Finding finding = CableMissingFinding(
-        QStringLiteral("Plug the cable in, or try another USB socket or lead. Device Manager lists it "
-                       "once Windows sees it (under Ports (COM & LPT), or under Other devices while it has "
-                       "no driver)."));
+        QCoreApplication::translate("WindowsCableRules",
+                                    "Plug the cable in, or try another USB socket or lead. Device Manager lists it "
+                                    "once Windows sees it (under Ports (COM & LPT), or under Other devices while it "
+                                    "has no driver)."));
     QStringList before;
     for (const CableNode* node : remembered) {
         if (!node->portName.empty() && !before.contains(Text(node->portName))) {
@@ -227,14 +259,17 @@ Finding Missing(const std::vector<const CableNode*>& remembered, const QStringLi
     }
     if (!before.isEmpty()) {
         finding.cause +=
-            QStringLiteral(" Windows knew it before as %1.").arg(before.join(QStringLiteral(", ")));
-        finding.facts << Fact{QStringLiteral("known before as"), before.join(QStringLiteral(", "))};
+            //: A sentence added to the cause; %1 lists COM names.
+            QCoreApplication::translate("WindowsCableRules", " Windows knew it before as %1.")
+                .arg(before.join(QStringLiteral(", ")));
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "known before as"), before.join(QStringLiteral(", "))};
     }
     for (const QString& port : comPorts) {
-        finding.facts << Fact{QStringLiteral("serial port"), port};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial port"), port};
     }
     if (comPorts.isEmpty()) {
-        finding.facts << Fact{QStringLiteral("serial ports"), QStringLiteral("none")};
+        finding.facts << Fact{QT_TRANSLATE_NOOP("Fact", "serial ports"),
+                              QCoreApplication::translate("WindowsCableRules", "none", "no serial port")};
     }
     return finding;
 }
@@ -243,26 +278,29 @@ Finding Missing(const std::vector<const CableNode*>& remembered, const QStringLi
 QString HintFor(const CableNode& node) {
     const Problem problem = Classify(node.problem);
     if (problem == Problem::NoDriver || (problem == Problem::None && node.service.empty())) {
-        return QStringLiteral(
-            "Windows has no driver for the cable: install the driver of its USB-to-UART bridge");
+        return QCoreApplication::translate(
+            "WindowsCableRules", "Windows has no driver for the cable: install the driver of its USB-to-UART bridge");
     }
     switch (problem) {
     case Problem::None:
-        return QStringLiteral(
-                   "The cable's driver \"%1\" gives it no COM port: install the serial (VCP) driver of its "
-                   "USB-to-UART bridge")
+        return QCoreApplication::translate("WindowsCableRules",
+                                           "The cable's driver \"%1\" gives it no COM port: install the serial "
+                                           "(VCP) driver of its USB-to-UART bridge")
             .arg(Text(node.service));
     case Problem::DriverFails:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "WindowsCableRules",
                    "The cable's driver does not work (%1): install its USB-to-UART bridge's driver again")
             .arg(ProblemText(node.problem));
     case Problem::Disabled:
-        return QStringLiteral("The cable is disabled: enable it in Device Manager");
+        return QCoreApplication::translate("WindowsCableRules",
+                                           "The cable is disabled: enable it in Device Manager");
     case Problem::NoDriver:
     case Problem::Other:
         break;
     }
-    return QStringLiteral("Windows reports a problem with the cable (%1): plug it in again")
+    return QCoreApplication::translate("WindowsCableRules",
+                                       "Windows reports a problem with the cable (%1): plug it in again")
         .arg(ProblemText(node.problem));
 }
 
@@ -324,40 +362,43 @@ QString ProblemText(unsigned long problemCode) {
     const char* meaning = nullptr;
     switch (problemCode) {
     case NotConfigured:
-        meaning = "the device is not configured";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "the device is not configured");
         break;
     case FailedStart:
-        meaning = "the device cannot start";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "the device cannot start");
         break;
     case Reinstall:
-        meaning = "the drivers must be installed again";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "the drivers must be installed again");
         break;
     case Disabled:
-        meaning = "the device is disabled";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "the device is disabled");
         break;
     case FailedInstall:
-        meaning = "the drivers for this device are not installed";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "the drivers for this device are not installed");
         break;
     case FailedAdd:
-        meaning = "Windows cannot load the drivers required";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "Windows cannot load the drivers required");
         break;
     case FailedDriverEntry:
-        meaning = "Windows cannot start the driver";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "Windows cannot start the driver");
         break;
     case DriverFailedLoad:
-        meaning = "the driver may be damaged or missing";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "the driver may be damaged or missing");
         break;
     case FailedPostStart:
-        meaning = "Windows stopped the device after it reported problems";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "Windows stopped the device after it reported problems");
         break;
     case UnsignedDriver:
-        meaning = "Windows cannot verify the driver's digital signature";
+        meaning = QT_TRANSLATE_NOOP("WindowsCableRules", "Windows cannot verify the driver's digital signature");
         break;
     default:
         break;
     }
-    const QString code = QStringLiteral("code %1").arg(problemCode);
-    return meaning == nullptr ? code : QStringLiteral("%1, %2").arg(code, QLatin1String(meaning));
+    //: Device Manager's problem code, as Device Manager words it.
+    const QString code = QCoreApplication::translate("WindowsCableRules", "code %1").arg(problemCode);
+    return meaning == nullptr
+               ? code
+               : QStringLiteral("%1, %2").arg(code, QCoreApplication::translate("WindowsCableRules", meaning));
 }
 
 CableDiagnosis Diagnose(const std::vector<CableNode>& nodes, const QStringList& comPorts,

@@ -1,21 +1,23 @@
 #include "link/LinkError.h"
 
+#include <QtGlobal>
+
 const char* DescribeLinkError(LinkErrorKind kind) {
     switch (kind) {
     case LinkErrorKind::None:
-        return "no error";
+        return QT_TRANSLATE_NOOP("LinkError", "no error");
     case LinkErrorKind::NotFound:
-        return "not found";
+        return QT_TRANSLATE_NOOP("LinkError", "not found");
     case LinkErrorKind::PermissionDenied:
-        return "permission denied";
+        return QT_TRANSLATE_NOOP("LinkError", "permission denied");
     case LinkErrorKind::InUse:
-        return "in use by another program";
+        return QT_TRANSLATE_NOOP("LinkError", "in use by another program");
     case LinkErrorKind::HungUp:
-        return "the cable was disconnected";
+        return QT_TRANSLATE_NOOP("LinkError", "the cable was disconnected");
     case LinkErrorKind::TimedOut:
-        return "no answer in time";
+        return QT_TRANSLATE_NOOP("LinkError", "no answer in time");
     case LinkErrorKind::Other:
         break;
     }
-    return "system error";
+    return QT_TRANSLATE_NOOP("LinkError", "system error");
 }

@@ -31,4 +31,6 @@ struct LinkError {
 };
 
 // A short English description for messages, e.g. "in use by another program".
+// It is the source text of a translation: where a person reads it, it is shown
+// as QCoreApplication::translate("LinkError", DescribeLinkError(kind)).
 const char* DescribeLinkError(LinkErrorKind kind);

@@ -27,7 +27,3 @@ struct CatalogueCheckReport {
 
 // folder holds ProductData.db and Firmware/, with a trailing separator.
 CatalogueCheckReport CheckCatalogue(const QString& folder, const CatalogueKeyCache& keyCache);
-
-// Why a FileName of the catalogue would name a file outside Firmware/ (or no
-// plain file in it); empty when it is a plain name.
-QString WhyFileNameLeaves(const QString& name);

@@ -5,6 +5,7 @@
 #include "files/UserFile.h"
 #include "session/ZipArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,15 +19,19 @@ QString WhyNotRead(UserFile::Status status, std::int64_t limit) {
     case UserFile::Status::Read:
         break;
     case UserFile::Status::Missing:
-        return QStringLiteral("is missing");
+        return QCoreApplication::translate("CatalogueInstaller", "is missing");
     case UserFile::Status::NotRegular:
-        return QStringLiteral("is no regular file");
+        return QCoreApplication::translate("CatalogueInstaller", "is no regular file");
     case UserFile::Status::TooLarge:
-        return QStringLiteral("is larger than %1 MiB").arg(limit >> 20);
+        return QCoreApplication::translate("CatalogueInstaller", "is larger than %1 MiB").arg(limit >> 20);
     case UserFile::Status::Failed:
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("CatalogueInstaller", "cannot be read");
     }
     return {};
+}
+
+QString IsALink() {
+    return QCoreApplication::translate("CatalogueInstaller", "is a link; a catalogue holds files only");
 }
 
 // Copies one file of the source, never through a link and never waiting on
@@ -34,7 +39,7 @@ QString WhyNotRead(UserFile::Status status, std::int64_t limit) {
 void CopyFile(const QFileInfo& from, const QString& to, const QString& name, std::int64_t limit,
               QList<CatalogueProblem>& problems) {
     if (from.isSymLink()) {
-        problems << CatalogueProblem{name, QStringLiteral("is a link; a catalogue holds files only")};
+        problems << CatalogueProblem{name, IsALink()};
         return;
     }
     const UserFile::Contents contents = UserFile::ReadRegularFile(from.absoluteFilePath(), limit);
@@ -43,7 +48,8 @@ void CopyFile(const QFileInfo& from, const QString& to, const QString& name, std
         return;
     }
     if (!DurableFile::WriteNew(to, contents.bytes)) {
-        problems << CatalogueProblem{name, QStringLiteral("cannot be copied to %1").arg(to)};
+        problems << CatalogueProblem{
+            name, QCoreApplication::translate("CatalogueInstaller", "cannot be copied to %1").arg(to)};
     }
 }
 
@@ -60,16 +66,18 @@ QList<CatalogueProblem> CopyCatalogue(const QString& source, const QString& targ
     const QFileInfo firmware(from.filePath(FirmwareFolder));
     const QString firmwareName = FirmwareFolder + u'/';
     if (firmware.isSymLink()) {
-        problems << CatalogueProblem{firmwareName, QStringLiteral("is a link; a catalogue holds files only")};
+        problems << CatalogueProblem{firmwareName, IsALink()};
         return problems;
     }
     if (!firmware.isDir()) {
-        problems << CatalogueProblem{firmwareName, firmware.exists() ? QStringLiteral("is no folder")
-                                                                     : QStringLiteral("is missing")};
+        problems << CatalogueProblem{
+            firmwareName, firmware.exists() ? QCoreApplication::translate("CatalogueInstaller", "is no folder")
+                                            : QCoreApplication::translate("CatalogueInstaller", "is missing")};
         return problems;
     }
     if (!to.mkdir(FirmwareFolder)) {
-        problems << CatalogueProblem{firmwareName, QStringLiteral("cannot be made in %1").arg(target)};
+        problems << CatalogueProblem{
+            firmwareName, QCoreApplication::translate("CatalogueInstaller", "cannot be made in %1").arg(target)};
         return problems;
     }
     const QFileInfoList entries =
@@ -78,20 +86,23 @@ QList<CatalogueProblem> CopyCatalogue(const QString& source, const QString& targ
     if (entries.size() > CatalogueInstaller::FirmwareFilesLimit) {
         problems << CatalogueProblem{
             firmwareName,
-            QStringLiteral("holds more than %1 entries").arg(CatalogueInstaller::FirmwareFilesLimit)};
+            QCoreApplication::translate("CatalogueInstaller", "holds more than %1 entries")
+                .arg(CatalogueInstaller::FirmwareFilesLimit)};
         return problems;
     }
     for (const QFileInfo& entry : entries) {
         const QString name = firmwareName + entry.fileName();
         if (!entry.isSymLink() && entry.isDir()) {
-            problems << CatalogueProblem{name, QStringLiteral("is a folder; Firmware/ holds files only")};
+            problems << CatalogueProblem{
+                name, QCoreApplication::translate("CatalogueInstaller", "is a folder; Firmware/ holds files only")};
             continue;
         }
         CopyFile(entry, to.filePath(name), name, CatalogueInstaller::FirmwareFileLimit, problems);
     }
     if (problems.isEmpty() &&
         !(DurableFile::SyncFolder(to.filePath(FirmwareFolder)) && DurableFile::SyncFolder(target))) {
-        problems << CatalogueProblem{target, QStringLiteral("cannot be put on the disk")};
+        problems << CatalogueProblem{target,
+                                     QCoreApplication::translate("CatalogueInstaller", "cannot be put on the disk")};
     }
     return problems;
 }
@@ -120,11 +131,11 @@ CatalogueInstaller::Staged CatalogueInstaller::Stage(const QString& source) cons
     Staged staged;
     const QFileInfo given(source);
     if (!given.exists()) {
-        staged.failure = QStringLiteral("%1 does not exist").arg(source);
+        staged.failure = tr("%1 does not exist").arg(source);
         return staged;
     }
     if (!given.isDir() && !IsZip(source)) {
-        staged.failure = QStringLiteral("%1 is neither a folder holding %2 and Firmware/ nor a .zip of one")
+        staged.failure = tr("%1 is neither a folder holding %2 and Firmware/ nor a .zip of one")
                              .arg(source, QLatin1String(ProductCatalogue::FileName));
         return staged;
     }
@@ -136,7 +147,7 @@ CatalogueInstaller::Staged CatalogueInstaller::Stage(const QString& source) cons
     if (!given.isDir()) {
         if (!unpacked.isValid()) {
             staged.failure =
-                QStringLiteral("no temporary folder to unpack into: %1").arg(unpacked.errorString());
+                tr("no temporary folder to unpack into: %1").arg(unpacked.errorString());
             return staged;
         }
         if (const QString why = ZipArchive::Extract(source, unpacked.path()); !why.isEmpty()) {
@@ -148,7 +159,7 @@ CatalogueInstaller::Staged CatalogueInstaller::Stage(const QString& source) cons
 
     staged.name = store.MakeNewFolder();
     if (staged.name.isEmpty()) {
-        staged.failure = QStringLiteral("no new folder can be made in %1").arg(store.Root());
+        staged.failure = tr("no new folder can be made in %1").arg(store.Root());
         return staged;
     }
     const QString target = store.FolderOf(staged.name);
@@ -173,7 +184,7 @@ CatalogueInstaller::Outcome CatalogueInstaller::Commit(const Staged& staged) con
     const InstalledCatalogues::Record after{staged.name, before.current};
     if (!store.Switch(after)) {
         QDir(store.FolderOf(staged.name)).removeRecursively();
-        outcome.failure = QStringLiteral("the catalogue in use cannot be changed in %1").arg(store.Root());
+        outcome.failure = tr("the catalogue in use cannot be changed in %1").arg(store.Root());
         return outcome;
     }
     // Left over: an install cut short, the catalogue before the previous one.
@@ -189,17 +200,17 @@ CatalogueInstaller::Outcome CatalogueInstaller::Restore() const {
     Outcome outcome;
     const InstalledCatalogues::Record before = store.Read();
     if (before.current.isEmpty() && before.previous.isEmpty()) {
-        outcome.failure = QStringLiteral("no catalogue is installed; the one beside the program is in use");
+        outcome.failure = tr("no catalogue is installed; the one beside the program is in use");
         return outcome;
     }
     if (!before.previous.isEmpty() && !QFileInfo(store.FolderOf(before.previous)).isDir()) {
         outcome.failure =
-            QStringLiteral("the catalogue before, %1, is gone").arg(store.FolderOf(before.previous));
+            tr("the catalogue before, %1, is gone").arg(store.FolderOf(before.previous));
         return outcome;
     }
     const InstalledCatalogues::Record after{before.previous, before.current};
     if (!store.Switch(after)) {
-        outcome.failure = QStringLiteral("the catalogue in use cannot be changed in %1").arg(store.Root());
+        outcome.failure = tr("the catalogue in use cannot be changed in %1").arg(store.Root());
         return outcome;
     }
     outcome.done = true;

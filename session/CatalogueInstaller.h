@@ -4,6 +4,7 @@
 #include "catalogue/InstalledCatalogues.h"
 #include "session/CatalogueCheck.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +16,8 @@
 // by one rename (InstalledCatalogues::Switch). A refused or failed install
 // leaves the catalogue in use as it was.
 class CatalogueInstaller {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueInstaller)
+
 public:
     // Bounds on what a source may hold, so that no input can fill the disk or
     // the memory: a firmware file, the database, the number of files.

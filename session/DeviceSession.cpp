@@ -2,6 +2,8 @@
 
 #include "session/FirmwareOffer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -11,9 +13,9 @@ QString CatalogueOpenErrorText(CatalogueOpenResult result) {
     case CatalogueOpenResult::Opened:
         break;
     case CatalogueOpenResult::FileMissing:
-        return QStringLiteral("The database is lost, please reinstall the program!");
+        return QCoreApplication::translate("DeviceSession", "The database is lost, please reinstall the program!");
     case CatalogueOpenResult::OpenFailed:
-        return QStringLiteral("Failed to open the database!");
+        return QCoreApplication::translate("DeviceSession", "Failed to open the database!");
     }
     return {};
 }
@@ -149,8 +151,8 @@ std::optional<DeviceSession::Question> DeviceSession::WriteQuestion() const {
     if (state.deviceMode != DeviceMode::Esc || !ModelsDisagree(state.ReadIdentification())) {
         return std::nullopt;
     }
-    return Question{QString::fromLatin1(ModelMismatchQuestion),
-                    QString::fromLatin1(ModelMismatchCaption)};
+    return Question{QCoreApplication::translate("FirmwareOffer", ModelMismatchQuestion),
+                    QCoreApplication::translate("FirmwareOffer", ModelMismatchCaption)};
 }
 
 UpdateResult DeviceSession::RunUpdate(UpdateView& view, const QString& firmware) {

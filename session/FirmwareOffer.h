@@ -3,6 +3,7 @@
 #include "device/LinkState.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 class ProductCatalogue;
@@ -26,9 +27,13 @@ inline bool ModelsDisagree(const Identification& found) {
            found.hardwareModel != found.firmwareModel;
 }
 
-inline constexpr char ModelMismatchQuestion[] =
-    "The selected firmware does not match the current device model, are you sure you want to update this firmware?";
-inline constexpr char ModelMismatchCaption[] = "Warning";
+// The question's text and its box's caption, as source texts of the
+// "FirmwareOffer" context: translated where they are shown.
+inline constexpr char ModelMismatchQuestion[] = QT_TRANSLATE_NOOP(
+    "FirmwareOffer",
+    "The selected firmware does not match the current device model, are you sure you want to update this firmware?");
+//: The caption of the box that asks before an ESC is written.
+inline constexpr char ModelMismatchCaption[] = QT_TRANSLATE_NOOP("FirmwareOffer", "Warning");
 
 // The firmware files the catalogue offers for an identified device, as the
 // window's lists hold them: the Program Card's one list, or the files of the

@@ -4,6 +4,7 @@
 #include "catalogue/ProductCatalogue.h"
 #include "session/DeviceSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString ProgramVersion() { return QStringLiteral(ZUDA_PROGRAM_VERSION); }
@@ -20,14 +21,20 @@ QStringList VersionLines(const QString& programName, const CatalogueChoice& choi
     catalogue.UseKeyCache(CatalogueKeyCache(CatalogueKeyCache::UserFolder()));
     const CatalogueOpenResult opened = catalogue.OpenCatalogue(catalogueFolder);
     if (opened != CatalogueOpenResult::Opened) {
-        lines << QStringLiteral("Catalogue: %1 (%2)").arg(file, CatalogueOpenErrorText(opened));
+        //: %1 is the catalogue's file, %2 why it does not open.
+        lines << QCoreApplication::translate("Versions", "Catalogue: %1 (%2)")
+                     .arg(file, CatalogueOpenErrorText(opened));
         return lines;
     }
     QString version;
     catalogue.ReadCatalogueVersion(version);
     catalogue.CloseCatalogue();
-    lines << QStringLiteral("Catalogue: %1, version %2%3")
-                 .arg(file, version.isEmpty() ? QStringLiteral("unknown") : version,
-                      choice.IsInstalled() ? QStringLiteral(" (installed)") : QString());
+    //: The catalogue's version when it records none.
+    const QString shownVersion = version.isEmpty() ? QCoreApplication::translate("Versions", "unknown") : version;
+    //: %1 is the catalogue's file, %2 its version; "installed": the user installed it.
+    const QString line = choice.IsInstalled()
+                             ? QCoreApplication::translate("Versions", "Catalogue: %1, version %2 (installed)")
+                             : QCoreApplication::translate("Versions", "Catalogue: %1, version %2");
+    lines << line.arg(file, shownVersion);
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "files/DurableFile.h"
 #include "files/UserFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 #include <array>
@@ -50,20 +51,20 @@ private:
 // plain relative path; empty when it is one.
 QString WhyNameLeaves(const QString& name) {
     if (name.isEmpty()) {
-        return QStringLiteral("an entry has no name");
+        return QCoreApplication::translate("ZipArchive", "an entry has no name");
     }
     if (name.contains(u'\\')) {
-        return QStringLiteral("the name %1 holds a backslash").arg(name);
+        return QCoreApplication::translate("ZipArchive", "the name %1 holds a backslash").arg(name);
     }
     if (name.startsWith(u'/')) {
-        return QStringLiteral("the name %1 is absolute").arg(name);
+        return QCoreApplication::translate("ZipArchive", "the name %1 is absolute").arg(name);
     }
     if (name.contains(u':')) {
-        return QStringLiteral("the name %1 names a drive or a stream").arg(name);
+        return QCoreApplication::translate("ZipArchive", "the name %1 names a drive or a stream").arg(name);
     }
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            return QStringLiteral("the name %1 holds a control character").arg(name);
+            return QCoreApplication::translate("ZipArchive", "the name %1 holds a control character").arg(name);
         }
     }
     QStringList parts = name.split(u'/');
@@ -72,10 +73,10 @@ QString WhyNameLeaves(const QString& name) {
     }
     for (const QString& part : parts) {
         if (part == QStringLiteral("..")) {
-            return QStringLiteral("the name %1 leaves the folder (\"..\")").arg(name);
+            return QCoreApplication::translate("ZipArchive", "the name %1 leaves the folder (\"..\")").arg(name);
         }
         if (part.isEmpty() || part == QStringLiteral(".")) {
-            return QStringLiteral("the name %1 is no plain path").arg(name);
+            return QCoreApplication::translate("ZipArchive", "the name %1 is no plain path").arg(name);
         }
     }
     return {};
@@ -99,7 +100,7 @@ struct Entry {
 // Reads one central directory record at at; its length in length.
 QString ReadCentral(const Bytes& zip, qsizetype at, Entry& entry, qsizetype& length) {
     if (!zip.Has(at, CentralBytes) || zip.U32(at) != CentralSignature) {
-        return QStringLiteral("its table of contents is damaged");
+        return QCoreApplication::translate("ZipArchive", "its table of contents is damaged");
     }
     const std::uint16_t madeBy = zip.U16(at + 4);
     entry.flags = zip.U16(at + 8);
@@ -115,7 +116,7 @@ QString ReadCentral(const Bytes& zip, qsizetype at, Entry& entry, qsizetype& len
     entry.localHeader = zip.U32(at + 42);
     length = CentralBytes + nameBytes + extraBytes + commentBytes;
     if (!zip.Has(at, length)) {
-        return QStringLiteral("its table of contents is damaged");
+        return QCoreApplication::translate("ZipArchive", "its table of contents is damaged");
     }
     entry.name = QString::fromUtf8(zip.At(at + CentralBytes), nameBytes);
     if (const QString why = WhyNameLeaves(entry.name); !why.isEmpty()) {
@@ -123,35 +124,36 @@ QString ReadCentral(const Bytes& zip, qsizetype at, Entry& entry, qsizetype& len
     }
     if (entry.packedBytes == 0xFFFFFFFF || entry.bytes == 0xFFFFFFFF || entry.localHeader == 0xFFFFFFFF ||
         disk == 0xFFFF) {
-        return QStringLiteral("%1 is stored as zip64, which this program does not read").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 is stored as zip64, which this program does not read")
+            .arg(entry.name);
     }
     if (disk != 0) {
-        return QStringLiteral("the archive spans several disks");
+        return QCoreApplication::translate("ZipArchive", "the archive spans several disks");
     }
     if ((entry.flags & EncryptedFlags) != 0) {
-        return QStringLiteral("%1 is encrypted").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 is encrypted").arg(entry.name);
     }
     entry.folder = entry.name.endsWith(u'/');
     if (madeBy >> 8 == UnixHost) {
         const std::uint32_t type = (attributes >> 16) & TypeBits;
         if (type == LinkType) {
-            return QStringLiteral("%1 is a link").arg(entry.name);
+            return QCoreApplication::translate("ZipArchive", "%1 is a link").arg(entry.name);
         }
         if (type != 0 && type != RegularType && type != FolderType) {
-            return QStringLiteral("%1 is no regular file").arg(entry.name);
+            return QCoreApplication::translate("ZipArchive", "%1 is no regular file").arg(entry.name);
         }
         entry.folder = entry.folder || type == FolderType;
     }
     if (entry.folder && (entry.bytes != 0 || !entry.name.endsWith(u'/'))) {
-        return QStringLiteral("%1 is a folder holding data").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 is a folder holding data").arg(entry.name);
     }
     if (entry.method != Stored && entry.method != Deflated) {
-        return QStringLiteral("%1 is packed by method %2, which this program does not read")
+        return QCoreApplication::translate("ZipArchive", "%1 is packed by method %2, which this program does not read")
             .arg(entry.name)
             .arg(entry.method);
     }
     if (entry.method == Stored && entry.packedBytes != entry.bytes) {
-        return QStringLiteral("%1 is stored with two different sizes").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 is stored with two different sizes").arg(entry.name);
     }
     return {};
 }
@@ -160,14 +162,14 @@ QString ReadCentral(const Bytes& zip, qsizetype at, Entry& entry, qsizetype& len
 QString Unpack(const Bytes& zip, const Entry& entry, QByteArray& bytes) {
     const qsizetype at = entry.localHeader;
     if (!zip.Has(at, LocalBytes) || zip.U32(at) != LocalSignature) {
-        return QStringLiteral("%1: its header is damaged").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1: its header is damaged").arg(entry.name);
     }
     if ((zip.U16(at + 6) & EncryptedFlags) != 0) {
-        return QStringLiteral("%1 is encrypted").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 is encrypted").arg(entry.name);
     }
     const std::int64_t data = std::int64_t{at} + LocalBytes + zip.U16(at + 26) + zip.U16(at + 28);
     if (!zip.Has(data, entry.packedBytes)) {
-        return QStringLiteral("%1 reaches past the end of the archive").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 reaches past the end of the archive").arg(entry.name);
     }
     if (entry.method == Stored) {
         bytes = QByteArray(zip.At(static_cast<qsizetype>(data)), static_cast<qsizetype>(entry.bytes));
@@ -175,14 +177,14 @@ QString Unpack(const Bytes& zip, const Entry& entry, QByteArray& bytes) {
         const std::optional<QByteArray> unpacked =
             ZipArchive::Inflate(zip.At(static_cast<qsizetype>(data)), entry.packedBytes, entry.bytes);
         if (!unpacked) {
-            return QStringLiteral("%1 does not unpack to the %2 bytes it declares")
+            return QCoreApplication::translate("ZipArchive", "%1 does not unpack to the %2 bytes it declares")
                 .arg(entry.name)
                 .arg(entry.bytes);
         }
         bytes = *unpacked;
     }
     if (ZipArchive::Crc32(bytes) != entry.crc) {
-        return QStringLiteral("%1 is damaged (its checksum differs)").arg(entry.name);
+        return QCoreApplication::translate("ZipArchive", "%1 is damaged (its checksum differs)").arg(entry.name);
     }
     return {};
 }
@@ -214,13 +216,14 @@ QString ZipArchive::Extract(const QString& archive, const QString& folder, const
     case UserFile::Status::Read:
         break;
     case UserFile::Status::Missing:
-        return QStringLiteral("there is no file %1").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "there is no file %1").arg(archive);
     case UserFile::Status::NotRegular:
-        return QStringLiteral("%1 is no regular file").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1 is no regular file").arg(archive);
     case UserFile::Status::TooLarge:
-        return QStringLiteral("%1 is larger than %2 MiB").arg(archive, MiB(limits.archiveBytes));
+        return QCoreApplication::translate("ZipArchive", "%1 is larger than %2 MiB")
+            .arg(archive, MiB(limits.archiveBytes));
     case UserFile::Status::Failed:
-        return QStringLiteral("%1 cannot be read").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1 cannot be read").arg(archive);
     }
     const Bytes zip(contents.bytes);
 
@@ -235,7 +238,7 @@ QString ZipArchive::Extract(const QString& archive, const QString& folder, const
         }
     }
     if (end < 0) {
-        return QStringLiteral("%1 is no zip archive").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1 is no zip archive").arg(archive);
     }
     const std::uint16_t disk = zip.U16(end + 4);
     const std::uint16_t directoryDisk = zip.U16(end + 6);
@@ -244,19 +247,20 @@ QString ZipArchive::Extract(const QString& archive, const QString& folder, const
     const std::uint32_t directoryBytes = zip.U32(end + 12);
     const std::uint32_t directory = zip.U32(end + 16);
     if (entries == 0xFFFF || directoryBytes == 0xFFFFFFFF || directory == 0xFFFFFFFF) {
-        return QStringLiteral("%1 is a zip64 archive, which this program does not read").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1 is a zip64 archive, which this program does not read")
+            .arg(archive);
     }
     if (disk != 0 || directoryDisk != 0 || entriesHere != entries) {
-        return QStringLiteral("%1 spans several disks").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1 spans several disks").arg(archive);
     }
     if (entries > limits.entries) {
-        return QStringLiteral("%1 holds %2 entries, more than %3")
+        return QCoreApplication::translate("ZipArchive", "%1 holds %2 entries, more than %3")
             .arg(archive)
             .arg(entries)
             .arg(limits.entries);
     }
     if (!zip.Has(directory, directoryBytes) || std::int64_t{directory} + directoryBytes > end) {
-        return QStringLiteral("%1: its table of contents is damaged").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1: its table of contents is damaged").arg(archive);
     }
 
     // Every entry is read and checked before the first is written.
@@ -274,20 +278,22 @@ QString ZipArchive::Extract(const QString& archive, const QString& folder, const
         // Two names one folder cannot tell apart (on Windows, nor by case).
         const QString key = entry.name.toLower().chopped(entry.name.endsWith(u'/') ? 1 : 0);
         if (names.contains(key)) {
-            return QStringLiteral("%1 is in the archive twice").arg(entry.name);
+            return QCoreApplication::translate("ZipArchive", "%1 is in the archive twice").arg(entry.name);
         }
         names.insert(key);
         if (entry.bytes > limits.entryBytes) {
-            return QStringLiteral("%1 unpacks to more than %2 MiB").arg(entry.name, MiB(limits.entryBytes));
+            return QCoreApplication::translate("ZipArchive", "%1 unpacks to more than %2 MiB")
+                .arg(entry.name, MiB(limits.entryBytes));
         }
         total += entry.bytes;
         if (total > limits.totalBytes) {
-            return QStringLiteral("%1 unpacks to more than %2 MiB").arg(archive, MiB(limits.totalBytes));
+            return QCoreApplication::translate("ZipArchive", "%1 unpacks to more than %2 MiB")
+                .arg(archive, MiB(limits.totalBytes));
         }
         read.push_back(entry);
     }
     if (at > end) {
-        return QStringLiteral("%1: its table of contents is damaged").arg(archive);
+        return QCoreApplication::translate("ZipArchive", "%1: its table of contents is damaged").arg(archive);
     }
 
     const QDir top(folder);
@@ -295,7 +301,7 @@ QString ZipArchive::Extract(const QString& archive, const QString& folder, const
         const QString path = top.filePath(entry.name);
         if (entry.folder) {
             if (!top.mkpath(entry.name)) {
-                return QStringLiteral("the folder %1 cannot be made").arg(entry.name);
+                return QCoreApplication::translate("ZipArchive", "the folder %1 cannot be made").arg(entry.name);
             }
             continue;
         }
@@ -305,10 +311,10 @@ QString ZipArchive::Extract(const QString& archive, const QString& folder, const
         }
         const qsizetype slash = entry.name.lastIndexOf(u'/');
         if (slash > 0 && !top.mkpath(entry.name.left(slash))) {
-            return QStringLiteral("the folder of %1 cannot be made").arg(entry.name);
+            return QCoreApplication::translate("ZipArchive", "the folder of %1 cannot be made").arg(entry.name);
         }
         if (!DurableFile::WriteNew(path, bytes)) {
-            return QStringLiteral("%1 cannot be written").arg(entry.name);
+            return QCoreApplication::translate("ZipArchive", "%1 cannot be written").arg(entry.name);
         }
     }
     return {};

@@ -3,6 +3,7 @@
 #include "files/UserFile.h"
 #include "update/FirmwareImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <string_view>
@@ -30,8 +31,9 @@ Verdict VerdictOn(const FirmwareImage& image) {
     Verdict verdict;
     verdict.protocol = image.Protocol();
     if (!image.Accepted()) {
-        verdict.reason = QStringLiteral("%1 (the update says \"%2\")")
-                             .arg(image.Reason(), QString::fromLatin1(image.Refusal()->text));
+        //: %1 is why the file is refused, %2 the update's own message box text.
+        verdict.reason = QCoreApplication::translate("FirmwareCheck", "%1 (the update says \"%2\")")
+                             .arg(image.Reason(), UpdateMessages::Text(*image.Refusal()));
         return verdict;
     }
     verdict.accepted = true;

@@ -3,6 +3,7 @@
 #include "files/UserFile.h"
 #include "update/FirmwareFormats.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 
@@ -64,14 +65,14 @@ QByteArray FlashData(UpdateProtocol protocol, const Packet& packet) {
 QString Unreadable(const QString& path, UserFile::Status status) {
     switch (status) {
     case UserFile::Status::NotRegular:
-        return QStringLiteral("%1 is not a regular file").arg(path);
+        return QCoreApplication::translate("FirmwareImage", "%1 is not a regular file").arg(path);
     case UserFile::Status::Missing:
     case UserFile::Status::Failed:
     case UserFile::Status::Read:
     case UserFile::Status::TooLarge:
         break;
     }
-    return QStringLiteral("%1 cannot be read").arg(path);
+    return QCoreApplication::translate("FirmwareImage", "%1 cannot be read").arg(path);
 }
 
 } // namespace
@@ -87,7 +88,7 @@ FirmwareImage& FirmwareImage::Refuse(const UpdateMessages::Message& message, con
 FirmwareImage FirmwareImage::Load(const QString& path, UpdateProtocol protocol) {
     FirmwareImage image(protocol);
     if (!QFileInfo::exists(path)) {
-        return image.Refuse(Msg::FileMissing, QStringLiteral("%1 is not there").arg(path));
+        return image.Refuse(Msg::FileMissing, tr("%1 is not there").arg(path));
     }
     // Never waits: a named pipe or a device node in place of the file is
     // refused as unreadable instead of holding the update for good.
@@ -101,18 +102,18 @@ FirmwareImage FirmwareImage::Load(const QString& path, UpdateProtocol protocol) 
     switch (protocol) {
     case UpdateProtocol::ProgramCard: {
         if (tooLarge) {
-            return image.Refuse(Msg::FileFormatRefused, QStringLiteral("the file is larger than any Program Card image"));
+            return image.Refuse(Msg::FileFormatRefused, tr("the file is larger than any Program Card image"));
         }
         const FirmwareDecoders::ProgramCardImage card = FirmwareDecoders::DecodeProgramCardFile(file.bytes);
         if (card.error != DecodeError::None) {
             return image.Refuse(Msg::FileFormatRefused,
-                                QStringLiteral("not a Program Card image: upper-case hexadecimal records of at most "
-                                               "253 bytes each, 131072 bytes in all"));
+                                tr("not a Program Card image: upper-case hexadecimal records of at most "
+                                   "253 bytes each, 131072 bytes in all"));
         }
         // An image without a record would put the card into its loader and
         // leave it there with nothing written.
         if (card.records.empty()) {
-            return image.Refuse(Msg::FileFormatRefused, QStringLiteral("the image holds no record"));
+            return image.Refuse(Msg::FileFormatRefused, tr("the image holds no record"));
         }
         image.packets = card.records;
         image.totalBytes = card.totalBytes;
@@ -120,16 +121,16 @@ FirmwareImage FirmwareImage::Load(const QString& path, UpdateProtocol protocol) 
     }
     case UpdateProtocol::EscRecords: {
         if (tooLarge) {
-            return image.Refuse(Msg::FileFormatRefused, QStringLiteral("the file is larger than any ESC firmware"));
+            return image.Refuse(Msg::FileFormatRefused, tr("the file is larger than any ESC firmware"));
         }
         const FirmwareDecoders::RecordFile records = FirmwareDecoders::DecodeRecordFile(file.bytes);
         if (records.error == DecodeError::Empty) {
-            return image.Refuse(Msg::FileEmpty, QStringLiteral("the file holds no record"));
+            return image.Refuse(Msg::FileEmpty, tr("the file holds no record"));
         }
         if (records.error != DecodeError::None) {
             return image.Refuse(Msg::FileFormatRefused,
-                                QStringLiteral("not a colon-record file: every line must be \":\" and upper-case "
-                                               "digit pairs, at most 255 characters"));
+                                tr("not a colon-record file: every line must be \":\" and upper-case "
+                                   "digit pairs, at most 255 characters"));
         }
         image.packets = records.lines;
         image.totalBytes = records.totalBytes;
@@ -139,9 +140,9 @@ FirmwareImage FirmwareImage::Load(const QString& path, UpdateProtocol protocol) 
         const auto size = static_cast<std::uint64_t>(file.bytes.size());
         if (tooLarge || !FirmwareDecoders::IsValidBlockFileSize(size)) {
             return image.Refuse(Msg::InvalidUpgradeFile,
-                                tooLarge ? QStringLiteral("the file is larger than any ESC firmware")
-                                         : QStringLiteral("a block file is a whole number of 24-byte blocks, not "
-                                                          "empty; this one has %1 bytes")
+                                tooLarge ? tr("the file is larger than any ESC firmware")
+                                         : tr("a block file is a whole number of 24-byte blocks, not "
+                                              "empty; this one has %1 bytes")
                                                .arg(file.bytes.size()));
         }
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.constData());
@@ -152,7 +153,7 @@ FirmwareImage FirmwareImage::Load(const QString& path, UpdateProtocol protocol) 
         break;
     }
     case UpdateProtocol::None:
-        return image.Refuse(Msg::FileFormatRefused, QStringLiteral("no protocol writes this device"));
+        return image.Refuse(Msg::FileFormatRefused, tr("no protocol writes this device"));
     }
 
     image.sha256 = QString::fromLatin1(QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256).toHex());

@@ -5,6 +5,7 @@
 #include "update/UpdateProtocol.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +19,8 @@
 // `doctor` and the installation check all load files through here, so they
 // never part on what is accepted.
 class FirmwareImage {
+    Q_DECLARE_TR_FUNCTIONS(FirmwareImage)
+
 public:
     // The line's speed; each byte travels as 10 bits (start, 8 data, stop).
     static constexpr int LineBaud = 19200;

@@ -11,7 +11,7 @@ class ProductCatalogue;
 // an update would write it by.
 struct OfferedFirmware {
     QString name; // as the catalogue names it, without extension
-    QString offeredFor;
+    QString offeredFor; // the ESC model's name, or the Program Card in the user's words
     UpdateProtocol protocol = UpdateProtocol::EscRecords;
 
     // The name in Firmware/: the catalogue's name and the protocol's extension.

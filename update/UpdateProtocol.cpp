@@ -2,6 +2,8 @@
 
 #include "device/LinkState.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -15,10 +17,15 @@ struct ProtocolNames {
     const char* extension;
 };
 
+// The description is words a person reads; the other names are read by
+// programs and scripts and stay as they are.
 constexpr ProtocolNames Names[] = {
-    {UpdateProtocol::ProgramCard, "card", "program-card", "the Program Card protocol", ".xup"},
-    {UpdateProtocol::EscRecords, "records", "esc-records", "the colon-record protocol", ".zvc"},
-    {UpdateProtocol::EscBlocks, "blocks", "esc-blocks", "the 24-byte block protocol", ".zvc"},
+    {UpdateProtocol::ProgramCard, "card", "program-card",
+     QT_TRANSLATE_NOOP("UpdateProtocol", "the Program Card protocol"), ".xup"},
+    {UpdateProtocol::EscRecords, "records", "esc-records",
+     QT_TRANSLATE_NOOP("UpdateProtocol", "the colon-record protocol"), ".zvc"},
+    {UpdateProtocol::EscBlocks, "blocks", "esc-blocks",
+     QT_TRANSLATE_NOOP("UpdateProtocol", "the 24-byte block protocol"), ".zvc"},
 };
 
 const ProtocolNames* NamesOf(UpdateProtocol protocol) {
@@ -50,7 +57,10 @@ QString ShortProtocolName(UpdateProtocol protocol) { return Field(protocol, &Pro
 
 QString ProtocolName(UpdateProtocol protocol) { return Field(protocol, &ProtocolNames::name); }
 
-QString ProtocolDescription(UpdateProtocol protocol) { return Field(protocol, &ProtocolNames::description); }
+QString ProtocolDescription(UpdateProtocol protocol) {
+    const ProtocolNames* names = NamesOf(protocol);
+    return names == nullptr ? QString() : QCoreApplication::translate("UpdateProtocol", names->description);
+}
 
 QString FirmwareExtension(UpdateProtocol protocol) { return Field(protocol, &ProtocolNames::extension); }
 

@@ -124,7 +124,7 @@ void UpdateRun::WriteImage(const Transfer& transfer) {
     PurgePort();
     for (int pass = 1;; ++pass) {
         if (pass > 1) {
-            view.SetStatusText(QString::fromLatin1(UpdateMessages::WritingAgain));
+            view.SetStatusText(UpdateMessages::Text(UpdateMessages::WritingAgain));
             state.AwaitQuietLine(RestBeforeStartingAnew);
             sentBytes = 0;
             shownPercent = 0;
@@ -160,7 +160,7 @@ void UpdateRun::WriteImage(const Transfer& transfer) {
 
 std::optional<UpdateMessages::Message> UpdateRun::SendPacket(std::span<const std::uint8_t> packet,
                                                              std::uint8_t acknowledgement,
-                                                             const char16_t* progressText) {
+                                                             const char* progressText) {
     const PacketRule rule{acknowledgement, PacketEchoTimeout, PacketAckTimeout, PacketAttempts};
     const PacketDelivery delivery = state.SendPacket(packet, rule);
     passClean = passClean && delivery.lineClean;
@@ -176,19 +176,19 @@ std::optional<UpdateMessages::Message> UpdateRun::SendPacket(std::span<const std
     return UpdateMessages::DataTransferNoAck;
 }
 
-void UpdateRun::ShowProgress(std::uint32_t size, const char16_t* progressText) {
+void UpdateRun::ShowProgress(std::uint32_t size, const char* progressText) {
     sentBytes += size;
     view.BytesAcknowledged(sentBytes, totalBytes);
     // Rounded down; the product is taken wide so no size can overflow it.
     const auto percent = static_cast<std::uint32_t>(std::uint64_t{sentBytes} * 100 / totalBytes);
     if (percent != shownPercent) {
         shownPercent = percent;
-        view.SetStatusText(QString::fromUtf16(progressText).arg(percent));
+        view.SetStatusText(UpdateMessages::Text(progressText).arg(percent));
     }
 }
 
 void UpdateRun::Show(const UpdateMessages::Message& message) {
-    view.ShowMessage(QString::fromLatin1(message.text), message.kind, message.caption);
+    view.ShowMessage(UpdateMessages::Text(message), message.kind, message.caption);
 }
 
 void UpdateRun::Refuse(const UpdateMessages::Message& message) {
@@ -220,7 +220,7 @@ void UpdateRun::Abandon() {
 
 void UpdateRun::Succeed(const char* completionText) {
     result = UpdateResult{UpdateOutcome::Completed, std::nullopt, loadedSha256};
-    view.ShowCompletion(QString::fromLatin1(completionText));
+    view.ShowCompletion(UpdateMessages::Text(completionText));
     std::this_thread::sleep_for(completionPause);
     ResumeMonitor();
 }

@@ -95,7 +95,7 @@ public:
         std::span<const HandshakeStep> handshake;
         std::vector<std::span<const std::uint8_t>> packets;
         std::uint8_t acknowledgement;
-        const char16_t* progressText;
+        const char* progressText;
         const char* completionText;
     };
     // Stops the monitor, writes the image and ends the run. A pass on which
@@ -142,9 +142,9 @@ private:
     // One data packet by the shared rule; on success counted by ShowProgress.
     // Returns the message to end with, or nothing when acknowledged.
     std::optional<UpdateMessages::Message> SendPacket(std::span<const std::uint8_t> packet,
-                                                      std::uint8_t acknowledgement, const char16_t* progressText);
+                                                      std::uint8_t acknowledgement, const char* progressText);
     bool Abandoned();
-    void ShowProgress(std::uint32_t size, const char16_t* progressText);
+    void ShowProgress(std::uint32_t size, const char* progressText);
     void Show(const UpdateMessages::Message& message);
 
     LinkState& state;
