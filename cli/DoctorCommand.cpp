@@ -43,15 +43,15 @@ QString DeviceFactValue(DeviceMode mode) {
 Finding PollDevice(const QString& port, const QString& catalogueFolder, DeviceMode mode) {
     Finding finding;
     finding.topic = QStringLiteral("device");
-    finding.facts << Fact{QStringLiteral("port"), port}
-                  << Fact{QStringLiteral("device"), DeviceFactValue(mode)};
+    finding.facts << Fact{QString::fromLatin1(QT_TRANSLATE_NOOP("Fact", "port")), port}
+                  << Fact{QString::fromLatin1(QT_TRANSLATE_NOOP("Fact", "device")), DeviceFactValue(mode)};
     Identification found;
     if (Answers(port, catalogueFolder, mode, false, found)) {
         finding.kind = Finding::Kind::Good;
         //: A finding; %1 is "ESC" or "Program Card".
         finding.cause = QCoreApplication::translate("DoctorCommand", "The %1 answers.").arg(DeviceName(mode));
-        finding.facts << Fact{QStringLiteral("model"), found.hardwareModel}
-                      << Fact{QStringLiteral("firmware"), found.firmwareName};
+        finding.facts << Fact{QString::fromLatin1(QT_TRANSLATE_NOOP("Fact", "model")), found.hardwareModel}
+                      << Fact{QString::fromLatin1(QT_TRANSLATE_NOOP("Fact", "firmware")), found.firmwareName};
         return finding;
     }
     finding.kind = Finding::Kind::Problem;

@@ -90,7 +90,7 @@ QString ReasonOf(const LinkError& error) {
     if (error.kind == LinkErrorKind::Other && !error.systemText.empty()) {
         return QString::fromStdString(error.systemText);
     }
-    return QString::fromLatin1(DescribeLinkError(error.kind));
+    return QCoreApplication::translate("LinkError", DescribeLinkError(error.kind));
 }
 
 // Why no port could be used, in the reason the system gave, naming the
