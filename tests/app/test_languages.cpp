@@ -169,6 +169,11 @@ const Placed PlacedTexts[] = {
     {"statusLabel", "MainDialogLogic", "Please Select Program Card Firmware"},
     {"statusLabel", "MainDialogLogic", "The window can be closed once the firmware is written."},
     {"statusLabel", "MainDialogLogic", "The device can be changed in the Device menu once the update has ended."},
+    {"statusLabel", "UpdateMessages", "Program Card Firmware Save \u2026. %1%"},
+    {"statusLabel", "UpdateMessages", "ESC Firmware Save \u2026. %1%"},
+    {"statusLabel", "UpdateMessages", "Program Card  Firmware Save complete"},
+    {"statusLabel", "UpdateMessages", "ESC Firmware Save complete"},
+    {"statusLabel", "UpdateMessages", "Noise on the line: writing the firmware again"},
     {"hintLabel", "TroubleLineLogic",
      "The ESC is half-written: it now answers only in its boot loader. To mend it, choose Device > Fix Mode, "
      "then the same write again."},
@@ -301,7 +306,9 @@ private slots:
         for (const Placed& placed : PlacedTexts) {
             QWidget* control = Find<QWidget>(dialog, placed.control);
             QVERIFY2(control, placed.control);
-            const QString text = QCoreApplication::translate(placed.context, placed.source);
+            // A percentage at its widest.
+            const QString text = QCoreApplication::translate(placed.context, placed.source)
+                                     .replace(QStringLiteral("%1"), QStringLiteral("100"));
             QVERIFY2(text != QString::fromUtf8(placed.source), qPrintable(QStringLiteral("not translated: ") + text));
             if (const QString overflow = Overflow(control, text); !overflow.isEmpty()) {
                 failures << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(placed.control), text, overflow);
