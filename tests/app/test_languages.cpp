@@ -306,10 +306,10 @@ private slots:
         for (const Placed& placed : PlacedTexts) {
             QWidget* control = Find<QWidget>(dialog, placed.control);
             QVERIFY2(control, placed.control);
-            // A percentage at its widest.
-            const QString text = QCoreApplication::translate(placed.context, placed.source)
-                                     .replace(QStringLiteral("%1"), QStringLiteral("100"));
+            QString text = QCoreApplication::translate(placed.context, placed.source);
             QVERIFY2(text != QString::fromUtf8(placed.source), qPrintable(QStringLiteral("not translated: ") + text));
+            // A percentage at its widest.
+            text.replace(QStringLiteral("%1"), QStringLiteral("100"));
             if (const QString overflow = Overflow(control, text); !overflow.isEmpty()) {
                 failures << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(placed.control), text, overflow);
             }
