@@ -1,6 +1,7 @@
 #include "cli/ProgressDisplay.h"
 
 #include "cli/Console.h"
+#include "diag/TerminalColumns.h"
 
 #include <algorithm>
 
@@ -27,18 +28,6 @@ QString Bar(qsizetype width, std::uint32_t shown, std::uint32_t total) {
     return u'[' + QString(filled, u'#') + QString(width - filled, u'-') + u']';
 }
 } // namespace
-
-qsizetype DisplayColumns(QStringView text) {
-    qsizetype columns = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
-                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-        columns += wide ? 2 : 1;
-    }
-    return columns;
-}
 
 QString FitToColumns(const QString& text, int columns) {
     const qsizetype room = Room(columns);

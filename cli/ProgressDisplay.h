@@ -107,6 +107,3 @@ private:
 // The longest text of at most columns - 1 terminal columns that begins text: what
 // a line may hold without the terminal wrapping it.
 QString FitToColumns(const QString& text, int columns);
-// How many terminal columns a text takes: the wide characters of Chinese,
-// Japanese and Korean take two each.
-qsizetype DisplayColumns(QStringView text);

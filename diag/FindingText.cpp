@@ -1,4 +1,5 @@
 #include "diag/FindingText.h"
+#include "diag/TerminalColumns.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -48,12 +49,11 @@ QString FindingsAsText(const QList<Finding>& findings) {
         qsizetype widest = 0;
         for (const Fact& fact : finding.facts) {
             names << QCoreApplication::translate("Fact", fact.name.toUtf8().constData());
-            widest = std::max(widest, names.constLast().size());
+            widest = std::max(widest, DisplayColumns(names.constLast()));
         }
         for (qsizetype index = 0; index < finding.facts.size(); ++index) {
             text += QStringLiteral("    %1  %2\n")
-                        .arg(names.at(index) + u':', -static_cast<int>(widest + 1))
-                        .arg(finding.facts.at(index).value);
+                        .arg(PadToColumns(names.at(index) + u':', widest + 1), finding.facts.at(index).value);
         }
         if (!finding.fix.isEmpty()) {
             //: How to mend a problem; %1 is what to do.

@@ -5,6 +5,7 @@
 #include "cli/Console.h"
 #include "cli/ProgressBoard.h"
 #include "cli/ProgressDisplay.h"
+#include "diag/TerminalColumns.h"
 #include "tests/support/TerminalModel.h"
 
 #include <QTest>
