@@ -3,6 +3,8 @@
 #include "cli/Console.h"
 #include "diag/TerminalColumns.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace {

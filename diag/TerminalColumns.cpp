@@ -1,5 +1,7 @@
 #include "diag/TerminalColumns.h"
 
+#include <QList>
+
 qsizetype DisplayColumns(QStringView text) {
     qsizetype columns = 0;
     for (const char32_t c : text.toUcs4()) {

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "tests/app/MainWindowFixture.h"
@@ -61,17 +63,19 @@ private:
 QStringList EnglishLeft(const QString& text) {
     static const QSet<QString> names{"Zelvonar", "Zadere", "TARVO", "USB", "Zuda", "ZELVONAR", "ZADERE",
                                      "Window", "ESC", "Card", "window", "test"};
+    // A translated text may hold another (a name filled into a sentence):
+    // the markers nest.
     QString rest;
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype open = text.indexOf(Open, at);
-        if (open < 0) {
-            rest += text.mid(at);
-            break;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == Open.front()) {
+            ++depth;
+        } else if (c == Close.front()) {
+            depth = std::max(depth - 1, 0);
+            rest += u' ';
+        } else if (depth == 0) {
+            rest += c;
         }
-        rest += text.mid(at, open - at) + u' ';
-        const qsizetype close = text.indexOf(Close, open);
-        at = close < 0 ? text.size() : close + 1;
     }
     QStringList left;
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
@@ -197,7 +201,7 @@ void WithAboutBox(CZelvonarRirovaTARVOUSBLinkDlg& dialog, const std::function<vo
     bool seen = false;
     QTimer::singleShot(50, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<CAboutDlg*>(widget); box && box->isVisible()) {
+            if (auto* box = dynamic_cast<CAboutDlg*>(widget); box && box->isVisible()) {
                 look(*box);
                 seen = true;
                 box->accept();

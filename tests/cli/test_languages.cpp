@@ -18,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <functional>
 
 using namespace cli_rig;
@@ -219,27 +220,39 @@ bool Compile(const QString& ts, const QString& qm) {
     return lrelease.waitForFinished(60000) && lrelease.exitCode() == 0 && QFile::exists(qm);
 }
 
-// Words left outside the markers that are English a person reads. What may
-// stay: names (of commands, options, files, models, programs, the product),
-// numbers, paths, and the symbols around them.
-QStringList EnglishLeft(const QString& output, const QSet<QString>& names) {
+// What is left of an output once every marked text is taken out; a marked
+// text may run over several lines.
+QString OutsideMarkers(const QString& output) {
+    // A translated text may hold another (a name filled into a sentence):
+    // the markers nest.
     QString rest;
-    qsizetype at = 0;
-    while (at < output.size()) {
-        const qsizetype open = output.indexOf(Open, at);
-        if (open < 0) {
-            rest += output.mid(at);
-            break;
+    int depth = 0;
+    for (const QChar c : output) {
+        if (c == Open.front()) {
+            ++depth;
+        } else if (c == Close.front()) {
+            depth = std::max(depth - 1, 0);
+            rest += u' ';
+        } else if (depth == 0) {
+            rest += c;
         }
-        rest += output.mid(at, open - at) + u' ';
-        const qsizetype close = output.indexOf(Close, open);
-        at = close < 0 ? output.size() : close + 1;
     }
+    return rest;
+}
+
+// Words of a line outside the markers that are English a person reads. What
+// may stay: names (of commands, options, files, models, programs, the
+// product), numbers, paths, and the symbols around them.
+QStringList EnglishLeft(const QString& rest, const QSet<QString>& names) {
     QStringList left;
     static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z']+"));
-    for (const QString& token : rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        // Options, paths, file names, versions, identifiers: not prose.
-        if (token.contains(QRegularExpression(QStringLiteral("[-/\\\\._:=@%<>|\\[\\]0-9\"]")))) {
+    static const QRegularExpression punctuationAround(QStringLiteral("^[\"'(,.:;!?]+|[\"'),.:;!?]+$"));
+    static const QRegularExpression notProse(QStringLiteral("[-/\\\\._:=@%<>|\\[\\]0-9\"]"));
+    for (QString token : rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        // Options, paths, file names, versions, identifiers: not prose. A
+        // word's own punctuation ("Device:") does not make it one.
+        token.remove(punctuationAround);
+        if (token.contains(notProse)) {
             continue;
         }
         for (auto match = word.globalMatch(token); match.hasNext();) {
@@ -319,7 +332,7 @@ private slots:
         // Names: the program's and the product's, the commands and the
         // catalogue's devices and files, which stay as they are.
         const QSet<QString> names{"zuda", "link", "cli", "Zelvonar", "Zadere", "TARVO", "USB", "Zuda",
-                                  "Demo", "ESC", "SQLCipher", "Qt", "ports", "identify", "write",
+                                  "Demo", "ESC", "SQLCipher", "SQLite", "Qt", "ports", "identify", "write",
                                   "doctor", "check", "catalogue", "install", "restore", "show", "help",
                                   "esc", "card", "records", "blocks", "frobnicate", "udev", "dialout",
                                   "cp210x", "usbserial", "sudo", "usermod", "aG", "USER", "json"};
@@ -331,7 +344,7 @@ private slots:
             const Finished run = RunCase(copy.Path(), c, QStringLiteral("de_DE.UTF-8"));
             QVERIFY2(run.ended, name);
             for (const QString& stream : {run.out, run.err}) {
-                for (const QString& line : stream.split(u'\n', Qt::SkipEmptyParts)) {
+                for (const QString& line : OutsideMarkers(stream).split(u'\n', Qt::SkipEmptyParts)) {
                     if (const QStringList left = EnglishLeft(line, names); !left.isEmpty()) {
                         failures.append(QStringLiteral("%1: %2   [%3]").arg(name, line, left.join(u' ')));
                     }

@@ -44,7 +44,6 @@ enum class Fault {
     WindowClosedWhileBoxOpen,
 };
 
-QString Text(const UpdateMessages::Message& message) { return QString::fromLatin1(message.text); }
 
 // Whether a status line showed the completion text, alone or with a note
 // beneath it (why the Device menu waits).

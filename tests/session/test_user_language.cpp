@@ -46,7 +46,7 @@ Entry FirstFinishedEntry(const QString& file) {
             entry.context = reader.readElementText();
         } else if (reader.name() == u"source") {
             entry.source = reader.readElementText();
-        } else if (reader.name() == u"translation" && reader.attributes().value(u"type").isEmpty()) {
+        } else if (reader.name() == u"translation" && reader.attributes().value(QLatin1String("type")).isEmpty()) {
             entry.translation = reader.readElementText();
             if (!entry.translation.isEmpty() && !entry.source.contains(u'\n')) {
                 return entry;

@@ -52,7 +52,7 @@ QList<Message> Messages(const QString& path) {
             } else if (reader.name() == u"source") {
                 message.source = reader.readElementText();
             } else if (reader.name() == u"translation") {
-                message.type = reader.attributes().value(u"type").toString();
+                message.type = reader.attributes().value(QLatin1String("type")).toString();
                 message.translation = reader.readElementText();
             }
         } else if (reader.isEndElement() && reader.name() == u"message") {
