@@ -1,7 +1,10 @@
-// The serial port against a simulated cable and device on a pseudo-terminal.
+// The serial port against a simulated cable and device on a pseudo-terminal:
+// the line's contract (tests/support/SerialLineContract.h) on the POSIX line,
+// and what only this system's port does.
 
 #include "link/CSerialPort.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/SerialLineContract.h"
 #include "tools/devicesim/DeviceSimulator.h"
 #include "tools/devicesim/SimulatedDevice.h"
 
@@ -9,8 +12,10 @@
 #include <cerrno>
 #include <sys/file.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
@@ -23,24 +28,136 @@
 using devicesim::DeviceSimulator;
 using devicesim::Reply;
 using devicesim::SimulatedDevice;
+using serialcontract::Untouched;
 using namespace std::chrono_literals;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::chrono::milliseconds ReplyLimit{200};
+constexpr std::chrono::milliseconds ReplyLimit = serialcontract::ReplyLimit;
 constexpr std::chrono::milliseconds EchoLimit = CSerialPort::EchoTimeout;
+static_assert(EchoLimit == serialcontract::EchoLimit);
 
 Reply Answer(Bytes bytes, std::chrono::milliseconds delay = 0ms) {
     return Reply{std::move(bytes), delay};
 }
 
-Bytes AllByteValues() {
-    Bytes values(256);
-    std::iota(values.begin(), values.end(), std::uint8_t{0});
-    return values;
+// Processor time of the calling thread: a wait that spins shows up here.
+std::chrono::milliseconds ThreadCpuTime() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) {
+        return std::chrono::milliseconds(-1);
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::seconds(now.tv_sec) +
+                                                                 std::chrono::nanoseconds(now.tv_nsec));
 }
+
+// The POSIX line, through the port the program uses, in this process.
+class PosixLineDriver final : public serialcontract::SerialLineDriver {
+public:
+    PosixLineDriver() {
+        Renew(serialcontract::First);
+        Renew(serialcontract::Second);
+    }
+    ~PosixLineDriver() override {
+        if (reader.joinable()) {
+            reader.join();
+        }
+    }
+
+    bool LeadTo(const QString& terminalPath) override {
+        target = terminalPath;
+        return !target.isEmpty();
+    }
+    QString NameOf(serialcontract::NameForm form) override {
+        if (form == serialcontract::NameForm::Full) {
+            return target;
+        }
+        return target.startsWith(u"/dev/") ? target.mid(5) : QString();
+    }
+    QString BadNameOf(serialcontract::BadName which) override {
+        switch (which) {
+        case serialcontract::BadName::MissingPort:
+            return QStringLiteral("ttyNoSuchPort");
+        case serialcontract::BadName::MissingByFullName:
+            return QStringLiteral("/dev/no/such/port");
+        case serialcontract::BadName::NotASerialPort:
+            return QStringLiteral("/dev/null");
+        case serialcontract::BadName::Empty:
+            break;
+        }
+        return QString();
+    }
+    // "" names /dev/ itself, a folder (EISDIR).
+    LinkErrorKind EmptyNameKind() const override { return LinkErrorKind::Other; }
+
+    bool Open(int slot, const QString& name) override { return Port(slot).Open(name); }
+    void Close(int slot) override { Port(slot).Close(); }
+    void Renew(int slot) override { ports.at(static_cast<std::size_t>(slot)) = std::make_unique<CSerialPort>(); }
+    bool IsOpen(int slot) override { return Port(slot).IsOpen(); }
+    bool Purge(int slot) override { return Port(slot).Purge(); }
+    bool Write(int slot, const Bytes& bytes) override { return Port(slot).Write(bytes.data(), bytes.size()); }
+
+    std::optional<serialcontract::ReadOutcome> Read(int slot, std::size_t count,
+                                                    std::chrono::milliseconds limit) override {
+        serialcontract::ReadOutcome outcome;
+        outcome.buffer.assign(count, Untouched);
+        const auto cpuBefore = ThreadCpuTime();
+        const auto start = std::chrono::steady_clock::now();
+        outcome.succeeded = Port(slot).Read(outcome.buffer.data(), count, limit);
+        outcome.elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        outcome.cpu = ThreadCpuTime() - cpuBefore;
+        return outcome;
+    }
+
+    bool StartRead(std::size_t count, std::chrono::milliseconds limit) override {
+        if (reader.joinable()) {
+            return false;
+        }
+        readDone = false;
+        reader = std::thread([this, count, limit] {
+            pendingRead = Read(serialcontract::First, count, limit);
+            readDone = true;
+        });
+        return true;
+    }
+    bool ReadPending() override { return reader.joinable() && !readDone; }
+    std::optional<serialcontract::ReadOutcome> FinishRead() override {
+        if (!reader.joinable()) {
+            return std::nullopt;
+        }
+        reader.join();
+        return pendingRead;
+    }
+
+    serialcontract::ExchangeOutcome Exchange(int slot, std::uint8_t command) override {
+        CSerialPort& port = Port(slot);
+        port.rxBuffer.fill(Untouched);
+        const bool succeeded =
+            port.Purge() && port.Write(&command, 1) && port.Read(port.rxBuffer.data(), 1, CSerialPort::EchoTimeout);
+        return {succeeded, Bytes(port.rxBuffer.begin(), port.rxBuffer.end())};
+    }
+
+    LinkError LastError(int slot) override { return Port(slot).LastError(); }
+
+    // The protocols' own exchange: the echo must be the command.
+    bool PollsEsc(int slot) override {
+        CSerialPort& port = Port(slot);
+        return port.SendCommand(0xD5) && port.rxBuffer[0] == 0xD5 &&
+               port.Read(port.rxBuffer.data(), 1, ReplyLimit) && port.rxBuffer[0] == 0x26;
+    }
+
+private:
+    CSerialPort& Port(int slot) { return *ports.at(static_cast<std::size_t>(slot)); }
+
+    QString target;
+    std::array<std::unique_ptr<CSerialPort>, 2> ports;
+    std::thread reader;
+    std::atomic<bool> readDone{false};
+    std::optional<serialcontract::ReadOutcome> pendingRead;
+};
 
 } // namespace
 
@@ -55,14 +172,9 @@ class TestSerialPort : public QObject {
 
     std::unique_ptr<DeviceSimulator> simulator;
     std::unique_ptr<SimulatedDevice> device;
+    std::unique_ptr<PosixLineDriver> driver;
 
     QString PortName() const { return simulator->SlavePath(); }
-
-    // True when the port completes a poll exchange with the ESC.
-    static bool PollsEsc(CSerialPort& port) {
-        return port.SendCommand(0xD5) && port.rxBuffer[0] == 0xD5 &&
-               port.Read(port.rxBuffer.data(), 1, ReplyLimit) && port.rxBuffer[0] == 0x26;
-    }
 
 private slots:
     void init() {
@@ -70,12 +182,19 @@ private slots:
         QVERIFY(simulator->IsValid());
         device = std::make_unique<SimulatedDevice>(SimulatedDevice::Kind::Esc);
         simulator->SetResponder(device->MakeResponder());
+        driver = std::make_unique<PosixLineDriver>();
+        QVERIFY(driver->LeadTo(PortName()));
     }
 
     void cleanup() {
+        driver.reset();
         simulator.reset();
         device.reset();
     }
+
+    // What the line promises on every system.
+    void lineContract_data() { serialcontract::AddCases(); }
+    void lineContract() { serialcontract::RunCase(*driver, *simulator, *device); }
 
     void deviceNameFor_data() {
         QTest::addColumn<QString>("comName");
@@ -95,77 +214,21 @@ private slots:
         QCOMPARE(CSerialPort::DeviceNameFor(comName), deviceName);
     }
 
-    void opensByFullPathAndByShortName_data() {
-        QTest::addColumn<bool>("shortName");
-        QTest::newRow("full path") << false;
-        QTest::newRow("name under /dev") << true;
-    }
-    void opensByFullPathAndByShortName() {
-        QFETCH(bool, shortName);
-        QString name = PortName();
-        if (shortName) {
-            QVERIFY(name.startsWith("/dev/"));
-            name = name.mid(5);
-        }
-        CSerialPort port;
-        QVERIFY(port.Open(name));
-        QVERIFY(port.IsOpen());
-        QVERIFY(PollsEsc(port));
-    }
-
-    void openOnOpenPortFailsAndPortKeepsWorking() {
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(!port.Open(PortName()));
-        QVERIFY(port.IsOpen());
-        QVERIFY(PollsEsc(port));
-    }
-
-    void openFailureLeavesPortClosed_data() {
-        QTest::addColumn<QString>("comName");
-        QTest::newRow("missing device") << "ttyNoSuchPort";
-        QTest::newRow("missing path") << "/dev/no/such/port";
-        QTest::newRow("empty name") << "";
-        QTest::newRow("not a terminal") << "/dev/null";
-    }
-    void openFailureLeavesPortClosed() {
-        QFETCH(QString, comName);
-        CSerialPort port;
-        QVERIFY(!port.Open(comName));
-        QVERIFY(!port.IsOpen());
-        QVERIFY(!port.Purge());
-        // The failed attempt must not hold anything that blocks the real port.
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(PollsEsc(port));
-    }
-
-    // A failed open says why, in the kind a user can act on.
-    void failedOpenSaysWhy_data() {
-        QTest::addColumn<QString>("comName");
-        QTest::addColumn<bool>("heldElsewhere");
-        QTest::addColumn<LinkErrorKind>("kind");
-        QTest::newRow("missing device") << "ttyNoSuchPort" << false << LinkErrorKind::NotFound;
-        QTest::newRow("missing path") << "/dev/no/such/port" << false << LinkErrorKind::NotFound;
-        QTest::newRow("not a terminal") << "/dev/null" << false << LinkErrorKind::Other;
-        QTest::newRow("locked by another program") << QString() << true << LinkErrorKind::InUse;
-    }
-    void failedOpenSaysWhy() {
-        QFETCH(QString, comName);
-        QFETCH(bool, heldElsewhere);
-        QFETCH(LinkErrorKind, kind);
-        int holder = -1;
-        if (heldElsewhere) {
-            comName = PortName();
-            holder = ::open(qPrintable(comName), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-            QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
-        }
-        CSerialPort port;
-        const bool opened = port.Open(comName);
-        if (holder >= 0) {
+    // The lock keeps out every other opener, root included, and reads as
+    // "in use".
+    void portLockedByAnotherProgramReadsAsInUse() {
+        const int holder = ::open(qPrintable(PortName()), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        if (::flock(holder, LOCK_EX | LOCK_NB) != 0) {
             ::close(holder);
+            QFAIL("the test could not lock the port itself");
         }
+        CSerialPort port;
+        const bool opened = port.Open(PortName());
+        const LinkErrorKind kind = port.LastError().kind;
+        ::close(holder);
         QVERIFY(!opened);
-        QCOMPARE(port.LastError().kind, kind);
+        QCOMPARE(kind, LinkErrorKind::InUse);
         QVERIFY(port.Open(PortName()));
         QCOMPARE(port.LastError().kind, LinkErrorKind::None);
     }
@@ -190,78 +253,6 @@ private slots:
         QCOMPARE(error.kind, kind);
         QCOMPARE(error.systemCode, code);
         QVERIFY(!error.systemText.empty());
-    }
-
-    void silentLineTimesOut() {
-        device->SetAnswer(0xD5, std::nullopt);
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(port.SendCommand(0xD5));
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, ReplyLimit));
-        QCOMPARE(port.LastError().kind, LinkErrorKind::TimedOut);
-    }
-
-    void secondHandleCannotOpenWhileOpen() {
-        CSerialPort first;
-        CSerialPort second;
-        QVERIFY(first.Open(PortName()));
-        QVERIFY(!second.Open(PortName()));
-        QVERIFY(!second.IsOpen());
-        QVERIFY(PollsEsc(first));
-
-        first.Close();
-        QVERIFY(second.Open(PortName()));
-        QVERIFY(PollsEsc(second));
-    }
-
-    void destructionReleasesThePort() {
-        {
-            CSerialPort port;
-            QVERIFY(port.Open(PortName()));
-        }
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(PollsEsc(port));
-    }
-
-    void closeTwiceIsHarmless() {
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        port.Close();
-        port.Close();
-        QVERIFY(!port.IsOpen());
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(PollsEsc(port));
-    }
-
-    void operationsOnClosedPortTouchNothing_data() {
-        QTest::addColumn<bool>("usedBefore");
-        QTest::newRow("never opened") << false;
-        QTest::newRow("closed after use") << true;
-    }
-    void operationsOnClosedPortTouchNothing() {
-        QFETCH(bool, usedBefore);
-        CSerialPort port;
-        if (usedBefore) {
-            QVERIFY(port.Open(PortName()));
-            QVERIFY(PollsEsc(port));
-            port.Close();
-        }
-        simulator->ClearReceived();
-        simulator->Inject({0x42});
-        port.rxBuffer.fill(0xEE);
-        Bytes destination(4, 0xEE);
-        const Bytes source{0xD5, 0xD6};
-
-        QVERIFY(!port.Read(destination.data(), 1, 50ms));
-        QVERIFY(!port.Write(source.data(), 2));
-        QVERIFY(!port.Purge());
-        QVERIFY(!port.SendCommand(0xD5));
-
-        QVERIFY(!port.IsOpen());
-        QCOMPARE(destination, Bytes(4, 0xEE));
-        QVERIFY(std::all_of(port.rxBuffer.begin(), port.rxBuffer.end(), [](auto b) { return b == 0xEE; }));
-        QVERIFY(!simulator->WaitForReceived(1, 100ms));
     }
 
     // The command's echo must come back within 500 ms and be the command: a
@@ -422,60 +413,21 @@ private slots:
         QVERIFY(!quiet);
     }
 
-    void readNeedsEveryByteWithinTheLimit_data() {
-        QTest::addColumn<Reply>("answer");
-        QTest::addColumn<bool>("succeeds");
-        QTest::addColumn<int>("bytesLanded");
-        const Bytes eight{1, 2, 3, 4, 5, 6, 7, 8};
-        const Bytes seven(eight.begin(), eight.end() - 1);
-        QTest::newRow("8 of 8") << Answer(eight) << true << 8;
-        // Just inside and just outside the caller's limit.
-        QTest::newRow("8 of 8, late but in time") << Answer(eight, ReplyLimit - 60ms) << true << 8;
-        QTest::newRow("7 of 8") << Answer(seven) << false << 7;
-        QTest::newRow("none of 8") << Answer({}) << false << 0;
-        QTest::newRow("8 of 8 just after the limit") << Answer(eight, ReplyLimit + 60ms) << false << 0;
-    }
-    void readNeedsEveryByteWithinTheLimit() {
-        QFETCH(Reply, answer);
-        QFETCH(bool, succeeds);
-        QFETCH(int, bytesLanded);
-        device->SetAnswer(0xD7, answer);
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-
-        QVERIFY(port.SendCommand(0xD7));
-        port.rxBuffer.fill(0xEE);
-        QCOMPARE(port.Read(port.rxBuffer.data(), 8, ReplyLimit), succeeds);
-        // Bytes that arrived are in place; the rest keep their old content.
-        for (int i = 0; i < 8; ++i) {
-            QCOMPARE(int{port.rxBuffer[i]}, i < bytesLanded ? i + 1 : 0xEE);
-        }
-        QVERIFY(port.IsOpen());
-    }
-
-    // Whatever the terminal was left with, Open leaves it at 19200 both ways,
-    // 8N1, no flow control, raw, with reads that never block.
-    void lineSettingsAfterOpen() {
+    // Reads that never block: an empty queue answers at once, so the wait
+    // is the line's own ppoll with its deadline.
+    void readsNeverBlockAfterOpen() {
         PseudoTerminal terminal;
-        QVERIFY(!terminal.SlavePath().isEmpty());
+        QVERIFY(terminal.IsReady());
         QVERIFY(CookTerminal(terminal.SlavePath(), true));
         CSerialPort port;
         QVERIFY(port.Open(terminal.SlavePath()));
 
         const std::optional<termios> settings = terminal.Settings();
         QVERIFY(settings);
-        QCOMPARE(cfgetispeed(&*settings), speed_t{B19200});
-        QCOMPARE(cfgetospeed(&*settings), speed_t{B19200});
-        QCOMPARE(settings->c_cflag & CSIZE, tcflag_t{CS8});
-        QCOMPARE(settings->c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t{0});
-        QCOMPARE(settings->c_cflag & (CLOCAL | CREAD), tcflag_t{CLOCAL | CREAD});
-        QCOMPARE(settings->c_iflag & (IXON | IXOFF | IXANY), tcflag_t{0});
-        QCOMPARE(settings->c_iflag & (ISTRIP | ICRNL | INLCR | IGNCR | PARMRK), tcflag_t{0});
-        QCOMPARE(settings->c_oflag & OPOST, tcflag_t{0});
-        QCOMPARE(settings->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t{0});
         QCOMPARE(int{settings->c_cc[VMIN]}, 1);
         QCOMPARE(int{settings->c_cc[VTIME]}, 0);
     }
+
 
     // Counts are bytes on the wire: a count the protocols cannot mean must
     // fail, not wrap into a smaller transfer that reports success.
@@ -506,107 +458,6 @@ private slots:
         QCOMPARE(int{port.rxBuffer[0]}, 0x42);
     }
 
-    void largestAndEmptyTransfers() {
-        simulator->SetResponder({});
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        Bytes packet(CSerialPort::MaxTransfer);
-        std::iota(packet.begin(), packet.end(), std::uint8_t{1});
-        Bytes echo(packet.size(), 0);
-        QVERIFY(port.Write(packet.data(), packet.size()));
-        QVERIFY(port.Read(echo.data(), echo.size(), 1000ms));
-        QCOMPARE(echo, packet);
-
-        simulator->ClearReceived();
-        QVERIFY(port.Write(packet.data(), 0));
-        QVERIFY(port.Read(echo.data(), 0, 0ms));
-        QVERIFY(!simulator->WaitForReceived(1, 100ms));
-    }
-
-    void openDiscardsWhatWaitedOnTheLine() {
-        simulator->Inject({0x26, 0x01});
-        // The kept slave side holds the bytes until somebody reads or purges.
-        std::this_thread::sleep_for(50ms);
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100ms));
-        QVERIFY(PollsEsc(port));
-    }
-
-    // A device that says more than asked: the next exchange starts clean.
-    void purgeDropsLateBytes() {
-        device->SetAnswer(0xD5, Answer({0x26, 0x55, 0x66}));
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(port.SendCommand(0xD5));
-        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyLimit));
-        QCOMPARE(int{port.rxBuffer[0]}, 0x26);
-
-        device->SetAnswer(0xD5, Answer({0x26}));
-        QVERIFY(PollsEsc(port));
-
-        simulator->Inject({0x01, 0x02, 0x03});
-        QVERIFY(port.Read(port.rxBuffer.data(), 1, ReplyLimit));
-        QVERIFY(port.Purge());
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, 100ms));
-    }
-
-    // Flow control and character translation would corrupt 0x11, 0x13, 0x0D,
-    // 0x0A, 0x7F and the high bit; the port must undo whatever the terminal
-    // was left with.
-    void everyByteValuePassesUnchanged() {
-        QVERIFY(CookTerminal(PortName(), true));
-        simulator->SetResponder({});
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        const Bytes values = AllByteValues();
-
-        Bytes echo(values.size(), 0);
-        for (std::size_t offset = 0; offset < values.size(); offset += 128) {
-            QVERIFY(port.Write(values.data() + offset, 128));
-            QVERIFY(port.Read(echo.data() + offset, 128, 1000ms));
-        }
-        QCOMPARE(echo, values);
-        QVERIFY(simulator->WaitForReceived(values.size(), 1s));
-        QCOMPARE(simulator->Received(), values);
-
-        simulator->Inject(values);
-        Bytes fromDevice(values.size(), 0);
-        for (std::size_t offset = 0; offset < values.size(); offset += 128) {
-            QVERIFY(port.Read(fromDevice.data() + offset, 128, 1000ms));
-        }
-        QCOMPARE(fromDevice, values);
-    }
-
-    void hangUpFailsPendingReadAtOnce() {
-        CSerialPort port;
-        QVERIFY(port.Open(PortName()));
-        QVERIFY(PollsEsc(port));
-
-        constexpr std::chrono::milliseconds LongLimit{10000};
-        std::atomic<bool> readResult{true};
-        std::atomic<bool> readDone{false};
-        const auto start = std::chrono::steady_clock::now();
-        std::thread reader([&] {
-            readResult = port.Read(port.rxBuffer.data(), 1, LongLimit);
-            readDone = true;
-        });
-        std::this_thread::sleep_for(100ms);
-        QVERIFY(!readDone);
-        simulator->HangUp();
-        reader.join();
-        const auto waited = std::chrono::steady_clock::now() - start;
-
-        QVERIFY(!readResult);
-        QCOMPARE(port.LastError().kind, LinkErrorKind::HungUp);
-        QVERIFY2(waited < LongLimit / 2, "the read waited out its limit");
-        const std::uint8_t command = 0xD5;
-        QVERIFY(!port.Write(&command, 1));
-        QVERIFY(!port.SendCommand(0xD5));
-        QVERIFY(!port.Read(port.rxBuffer.data(), 1, LongLimit));
-        port.Close();
-        QVERIFY(!port.IsOpen());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSerialPort)

@@ -1,16 +1,19 @@
 // The Windows serial layer, cross-compiled and run under Wine, against the
-// device simulator on a pseudo-terminal. Wine's COM1 is mapped to a symbolic
-// link that each test points at its own pseudo-terminal; the agent in the
-// Wine prefix performs the port operations and this program decides what the
-// simulated cable and device do. scripts/test-wine.sh builds the agent and
+// device simulator on a pseudo-terminal: the line's contract
+// (tests/support/SerialLineContract.h) and what only this system's line does.
+// Wine's COM1 is mapped to a symbolic link that each test points at its own
+// pseudo-terminal; the agent in the Wine prefix performs the port operations
+// and this program decides what the simulated cable and device do. scripts/test-wine.sh builds the agent and
 // the prefix and runs this program; on its own it skips.
 //
 // Environment: ZUDA_WINE_AGENT (the agent .exe), ZUDA_WINE_COM1_LINK (the
 // link COM1 is mapped to), ZUDA_WINE_LOG_DIR (where Wine's output goes),
 // WINEPREFIX and the other Wine settings.
 
-#include "tools/devicesim/DeviceSimulator.h"
+#include "link/LinkError.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/SerialLineContract.h"
+#include "tools/devicesim/DeviceSimulator.h"
 #include "tools/devicesim/SimulatedDevice.h"
 
 #include <QDir>
@@ -37,6 +40,8 @@
 using devicesim::DeviceSimulator;
 using devicesim::Reply;
 using devicesim::SimulatedDevice;
+using serialcontract::ReadOutcome;
+using serialcontract::Untouched;
 using namespace std::chrono_literals;
 
 namespace {
@@ -48,9 +53,7 @@ constexpr int AgentStartLimitMs = 60000;
 constexpr int AnswerSlackMs = 15000;
 constexpr int BenchLimitMs = 120000;
 
-constexpr int ReplyTimeoutMs = 300;
-constexpr int EchoTimeoutMs = 500;
-constexpr std::uint8_t Untouched = 0xEE;
+constexpr int EchoTimeoutMs = int(serialcontract::EchoLimit.count());
 
 QString Hex(const Bytes& bytes) {
     return bytes.empty() ? QStringLiteral("-") : QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())).toHex());
@@ -64,12 +67,6 @@ Bytes FromHex(const QString& text) {
     return Bytes(raw.begin(), raw.end());
 }
 
-Bytes AllByteValues() {
-    Bytes values(256);
-    std::iota(values.begin(), values.end(), std::uint8_t{0});
-    return values;
-}
-
 // Points the link that Wine's COM1 is mapped to at target, in one step.
 bool PointLinkAt(const QString& link, const QString& target) {
     const QByteArray linkPath = QFile::encodeName(link);
@@ -78,9 +75,6 @@ bool PointLinkAt(const QString& link, const QString& target) {
     return ::symlink(QFile::encodeName(target).constData(), temporary.constData()) == 0 &&
            ::rename(temporary.constData(), linkPath.constData()) == 0;
 }
-
-// The link error kinds as the agent reports them (LinkErrorKind's order).
-enum class Kind { None, NotFound, PermissionDenied, InUse, HungUp, TimedOut, Other };
 
 // Sets the characters the terminal's driver reports as XON and XOFF.
 bool SetFlowCharacters(const QString& path, cc_t start, cc_t stop) {
@@ -199,6 +193,15 @@ public:
         }
     }
 
+    // True when an answer has arrived, or begun to, and waits to be received.
+    bool AnswerWaiting() {
+        if (pending.contains('\n')) {
+            return true;
+        }
+        pollfd waiter{connectionFd, POLLIN, 0};
+        return connectionFd < 0 || ::poll(&waiter, 1, 0) == 1;
+    }
+
     std::optional<QStringList> Ask(const QString& command, int limitMs = AnswerSlackMs) {
         if (!Send(command)) {
             return std::nullopt;
@@ -237,85 +240,118 @@ private:
     QByteArray pending;
 };
 
-struct ReadOutcome {
-    bool succeeded = false;
-    int elapsedMs = 0;
-    int cpuMs = 0;
-    Bytes buffer;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Reply)
-Q_DECLARE_METATYPE(Kind)
-
-class TestSerialPortWine : public QObject {
-    Q_OBJECT
-
+// The Windows line, driven through the agent under Wine. The port's names
+// are COM1's, led to a terminal by the link Wine maps COM1 to.
+class WineLineDriver final : public serialcontract::SerialLineDriver {
+public:
     WineAgent agent;
     QString comLink;
-    std::unique_ptr<DeviceSimulator> simulator;
-    std::unique_ptr<SimulatedDevice> device;
 
+    // True when the agent answered "ok 1".
     bool Flag(const QString& command) {
         const std::optional<QStringList> answer = agent.Ask(command);
         return answer && !answer->isEmpty() && answer->first() == u"1";
     }
 
-    std::optional<ReadOutcome> Read(int count, int limitMs, int slot = 0) {
-        if (!agent.Send(QStringLiteral("read %1 %2 %3").arg(slot).arg(count).arg(limitMs))) {
-            return std::nullopt;
-        }
-        return ReadAnswer(limitMs);
+    bool LeadTo(const QString& terminalPath) override { return PointLinkAt(comLink, terminalPath); }
+    QString NameOf(serialcontract::NameForm form) override {
+        return form == serialcontract::NameForm::Short ? QStringLiteral("COM1") : QStringLiteral("\\\\.\\COM1");
     }
-
-    std::optional<ReadOutcome> ReadAnswer(int limitMs) {
-        const std::optional<QStringList> answer = agent.Receive(limitMs + AnswerSlackMs);
-        if (!answer || answer->size() != 4) {
-            return std::nullopt;
+    QString BadNameOf(serialcontract::BadName which) override {
+        switch (which) {
+        case serialcontract::BadName::MissingPort:
+            return QStringLiteral("COM9");
+        case serialcontract::BadName::MissingByFullName:
+            return QStringLiteral("\\\\.\\COM9");
+        case serialcontract::BadName::NotASerialPort:
+            return QStringLiteral("\\\\.\\NUL");
+        case serialcontract::BadName::Empty:
+            break;
         }
-        return ReadOutcome{answer->at(0) == u"1", answer->at(1).toInt(), answer->at(2).toInt(),
-                           FromHex(answer->at(3))};
+        return QString();
     }
+    LinkErrorKind EmptyNameKind() const override { return LinkErrorKind::NotFound; }
 
-    bool Write(const Bytes& bytes, int slot = 0) {
+    bool Open(int slot, const QString& name) override {
+        return Flag(QStringLiteral("open %1 %2").arg(slot).arg(name.isEmpty() ? QStringLiteral("-") : name));
+    }
+    void Close(int slot) override { agent.Ask(QStringLiteral("close %1").arg(slot)); }
+    void Renew(int slot) override { agent.Ask(QStringLiteral("renew %1").arg(slot)); }
+    bool IsOpen(int slot) override { return Flag(QStringLiteral("isopen %1").arg(slot)); }
+    bool Purge(int slot) override { return Flag(QStringLiteral("purge %1").arg(slot)); }
+    bool Write(int slot, const Bytes& bytes) override {
         return Flag(QStringLiteral("write %1 %2").arg(slot).arg(Hex(bytes)));
     }
 
-    // The one-byte command exchange: purge, the byte, its echo within 500 ms.
-    // Gives the echo byte, or nothing when the exchange failed.
-    std::optional<std::uint8_t> Command(std::uint8_t command, int slot = 0) {
-        const std::optional<QStringList> answer =
-            agent.Ask(QStringLiteral("command %1 %2").arg(slot).arg(Hex({command})), EchoTimeoutMs + AnswerSlackMs);
-        if (!answer || answer->size() != 3 || answer->at(0) != u"1") {
+    std::optional<ReadOutcome> Read(int slot, std::size_t count, std::chrono::milliseconds limit) override {
+        if (!agent.Send(QStringLiteral("read %1 %2 %3").arg(slot).arg(count).arg(limit.count()))) {
             return std::nullopt;
         }
-        return FromHex(answer->at(2)).at(0);
+        return ReadAnswer(limit);
+    }
+    bool StartRead(std::size_t count, std::chrono::milliseconds limit) override {
+        pendingLimit = limit;
+        return agent.Send(QStringLiteral("read %1 %2 %3").arg(serialcontract::First).arg(count).arg(limit.count()));
+    }
+    bool ReadPending() override { return !agent.AnswerWaiting(); }
+    std::optional<ReadOutcome> FinishRead() override { return ReadAnswer(pendingLimit); }
+
+    serialcontract::ExchangeOutcome Exchange(int slot, std::uint8_t command) override {
+        const std::optional<QStringList> answer = agent.Ask(
+            QStringLiteral("command %1 %2").arg(slot).arg(Hex({command})), EchoTimeoutMs + AnswerSlackMs);
+        if (!answer || answer->size() != 3 || FromHex(answer->at(2)).size() != 1) {
+            return {false, Bytes{Untouched}};
+        }
+        return {answer->at(0) == u"1", FromHex(answer->at(2))};
     }
 
-    // Why the slot's last operation failed, and the system's code.
-    std::pair<Kind, int> LastError(int slot = 0) {
+    LinkError LastError(int slot) override {
         const std::optional<QStringList> answer = agent.Ask(QStringLiteral("error %1").arg(slot));
         if (!answer || answer->size() != 2) {
-            return {Kind::None, -1};
+            return LinkError{static_cast<LinkErrorKind>(-1), -1, "the agent did not say"};
         }
-        return {Kind(answer->at(0).toInt()), answer->at(1).toInt()};
+        return LinkError{static_cast<LinkErrorKind>(answer->at(0).toInt()), answer->at(1).toInt(), {}};
     }
 
-    // True when the port completes a poll exchange with the ESC.
-    bool PollsEsc(int slot = 0) {
-        if (Command(0xD5, slot) != std::optional<std::uint8_t>(0xD5)) {
-            return false;
-        }
-        const std::optional<ReadOutcome> reply = Read(1, ReplyTimeoutMs, slot);
-        return reply && reply->succeeded && reply->buffer == Bytes{0x26};
+    const char* SecondOpenerAdmittedBecause() const override {
+        // Windows' serial driver refuses a second opener of a port opened
+        // without sharing; Wine's does not.
+        return "Wine ignores share mode 0 on serial devices";
     }
+
+private:
+    std::optional<ReadOutcome> ReadAnswer(std::chrono::milliseconds limit) {
+        const std::optional<QStringList> answer = agent.Receive(static_cast<int>(limit.count()) + AnswerSlackMs);
+        if (!answer || answer->size() != 4) {
+            return std::nullopt;
+        }
+        return ReadOutcome{answer->at(0) == u"1", std::chrono::milliseconds(answer->at(1).toInt()),
+                           std::chrono::milliseconds(answer->at(2).toInt()), FromHex(answer->at(3))};
+    }
+
+    std::chrono::milliseconds pendingLimit{0};
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reply)
+
+class TestSerialPortWine : public QObject {
+    Q_OBJECT
+
+    WineLineDriver driver;
+    std::unique_ptr<DeviceSimulator> simulator;
+    std::unique_ptr<SimulatedDevice> device;
+
+    bool Flag(const QString& command) { return driver.Flag(command); }
+    bool PollsEsc() { return driver.PollsEsc(serialcontract::First); }
+    LinkError LastError() { return driver.LastError(serialcontract::First); }
 
 private slots:
     void initTestCase() {
         const QString agentPath = qEnvironmentVariable("ZUDA_WINE_AGENT");
-        comLink = qEnvironmentVariable("ZUDA_WINE_COM1_LINK");
-        if (agentPath.isEmpty() || comLink.isEmpty()) {
+        driver.comLink = qEnvironmentVariable("ZUDA_WINE_COM1_LINK");
+        if (agentPath.isEmpty() || driver.comLink.isEmpty()) {
             QSKIP("ZUDA_WINE_AGENT and ZUDA_WINE_COM1_LINK are not set: run scripts/test-wine.sh");
         }
         QString logDir = qEnvironmentVariable("ZUDA_WINE_LOG_DIR");
@@ -325,148 +361,54 @@ private slots:
         // Wine needs a target for COM1 before the agent starts.
         simulator = std::make_unique<DeviceSimulator>();
         QVERIFY(simulator->IsValid());
-        QVERIFY(PointLinkAt(comLink, simulator->SlavePath()));
+        QVERIFY(driver.LeadTo(simulator->SlavePath()));
         QString failure;
-        QVERIFY2(agent.Start(agentPath, logDir, failure), qPrintable(failure));
+        QVERIFY2(driver.agent.Start(agentPath, logDir, failure), qPrintable(failure));
         simulator.reset();
     }
 
-    void cleanupTestCase() { agent.Stop(); }
+    void cleanupTestCase() { driver.agent.Stop(); }
 
     void init() {
         simulator = std::make_unique<DeviceSimulator>();
         QVERIFY(simulator->IsValid());
         device = std::make_unique<SimulatedDevice>(SimulatedDevice::Kind::Esc);
         simulator->SetResponder(device->MakeResponder());
-        QVERIFY(PointLinkAt(comLink, simulator->SlavePath()));
+        QVERIFY(driver.LeadTo(simulator->SlavePath()));
     }
 
     void cleanup() {
-        agent.Ask(QStringLiteral("close 0"));
-        agent.Ask(QStringLiteral("close 1"));
+        // Every case starts with lines that were never opened.
+        driver.Renew(serialcontract::First);
+        driver.Renew(serialcontract::Second);
         simulator.reset();
         device.reset();
     }
 
-    void opensByShortAndFullName_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("short name") << "COM1";
-        QTest::newRow("device namespace") << "\\\\.\\COM1";
-    }
-    void opensByShortAndFullName() {
-        QFETCH(QString, name);
-        QVERIFY(Flag("open 0 " + name));
-        QVERIFY(Flag("isopen 0"));
-        QVERIFY(PollsEsc());
-    }
-
-    void openFailureLeavesPortClosed_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<Kind>("kind");
-        QTest::newRow("port that does not exist") << "COM9" << Kind::NotFound;
-        QTest::newRow("empty name") << "-" << Kind::NotFound;
-        QTest::newRow("not a serial port") << "\\\\.\\NUL" << Kind::Other;
-    }
-    void openFailureLeavesPortClosed() {
-        QFETCH(QString, name);
-        QFETCH(Kind, kind);
-        QVERIFY(!Flag("open 0 " + name));
-        const std::pair<Kind, int> error = LastError();
-        std::printf("open %s: system code %d\n", qPrintable(name), error.second);
-        std::fflush(stdout);
-        QCOMPARE(error.first, kind);
-        QVERIFY(!Flag("isopen 0"));
-        QVERIFY(!Flag("purge 0"));
-        QVERIFY(Flag("open 0 COM1"));
-        QVERIFY(PollsEsc());
-    }
-
-    void openOnOpenPortFailsAndPortKeepsWorking() {
-        QVERIFY(Flag("open 0 COM1"));
-        QVERIFY(!Flag("open 0 COM1"));
-        QCOMPARE(LastError().first, Kind::InUse);
-        QVERIFY(Flag("isopen 0"));
-        QVERIFY(PollsEsc());
-    }
-
-    // Windows' serial driver refuses a second opener of a port opened without
-    // sharing; Wine's does not. The port asks for exclusive use either way.
-    void secondHandleCannotOpenWhileOpen() {
-        QVERIFY(Flag("open 0 COM1"));
-        QEXPECT_FAIL("", "Wine ignores share mode 0 on serial devices", Continue);
-        QVERIFY(!Flag("open 1 COM1"));
-        QVERIFY(PollsEsc(0));
-    }
+    // What the line promises on every system.
+    void lineContract_data() { serialcontract::AddCases(); }
+    void lineContract() { serialcontract::RunCase(driver, *simulator, *device); }
 
     // Windows refuses a port another program holds with access denied, the
     // code that means "in use" for a COM port. Wine opens a port twice (see
-    // above) and root opens any device node, so the refusal is provoked with
-    // a COM1 that leads to a folder, which Wine refuses with that same code.
+    // the contract's second opener) and root opens any device node, so the
+    // refusal is provoked with a COM1 that leads to a folder, which Wine
+    // refuses with that same code.
     void accessDeniedReadsAsInUse() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QVERIFY(PointLinkAt(comLink, folder.path()));
+        QVERIFY(driver.LeadTo(folder.path()));
         QVERIFY(!Flag("open 0 COM1"));
-        const std::pair<Kind, int> error = LastError();
-        std::printf("Wine's answer to opening a folder as COM1: system code %d\n", error.second);
-        QCOMPARE(error.second, 5); // ERROR_ACCESS_DENIED
-        QCOMPARE(error.first, Kind::InUse);
+        const LinkError error = LastError();
+        std::printf("Wine's answer to opening a folder as COM1: system code %d\n", error.systemCode);
+        QCOMPARE(error.systemCode, 5); // ERROR_ACCESS_DENIED
+        QCOMPARE(error.kind, LinkErrorKind::InUse);
         QVERIFY(!Flag("isopen 0"));
 
-        QVERIFY(PointLinkAt(comLink, simulator->SlavePath()));
+        QVERIFY(driver.LeadTo(simulator->SlavePath()));
         QVERIFY(Flag("open 0 COM1"));
-        QCOMPARE(LastError().first, Kind::None);
+        QCOMPARE(LastError().kind, LinkErrorKind::None);
         QVERIFY(PollsEsc());
-    }
-
-    void operationsOnClosedPortTouchNothing() {
-        QVERIFY(Flag("open 0 COM1"));
-        QVERIFY(PollsEsc());
-        agent.Ask(QStringLiteral("close 0"));
-        agent.Ask(QStringLiteral("close 0")); // closing twice is harmless
-        simulator->ClearReceived();
-        simulator->Inject({0x42});
-
-        const std::optional<ReadOutcome> read = Read(1, 50);
-        QVERIFY(read);
-        QVERIFY(!read->succeeded);
-        QCOMPARE(read->buffer, Bytes{Untouched});
-        QVERIFY(!Write({0xD5, 0xD6}));
-        QVERIFY(!Flag("purge 0"));
-        QVERIFY(!Command(0xD5));
-        QVERIFY(!Flag("isopen 0"));
-        QVERIFY(!simulator->WaitForReceived(1, 100ms));
-
-        QVERIFY(Flag("open 0 COM1"));
-        QVERIFY(PollsEsc());
-    }
-
-    void zeroBytesNeedNoLine() {
-        QVERIFY(Flag("open 0 COM1"));
-        const std::optional<ReadOutcome> read = Read(0, 0);
-        QVERIFY(read && read->succeeded);
-        QVERIFY(Write({}));
-        QVERIFY(!simulator->WaitForReceived(1, 100ms));
-    }
-
-    // What the Linux side of the line sees after Open, whatever the terminal
-    // was left with: 19200 both ways, 8N1, no flow control, raw.
-    void lineSettingsAfterOpen() {
-        PseudoTerminal terminal;
-        QVERIFY(!terminal.SlavePath().isEmpty());
-        QVERIFY(CookTerminal(terminal.SlavePath(), false));
-        QVERIFY(PointLinkAt(comLink, terminal.SlavePath()));
-        QVERIFY(Flag("open 0 COM1"));
-
-        const std::optional<termios> settings = terminal.Settings();
-        QVERIFY(settings);
-        QCOMPARE(cfgetispeed(&*settings), speed_t{B19200});
-        QCOMPARE(cfgetospeed(&*settings), speed_t{B19200});
-        QCOMPARE(settings->c_cflag & CSIZE, tcflag_t{CS8});
-        QCOMPARE(settings->c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t{0});
-        QCOMPARE(settings->c_iflag & (IXON | IXOFF | ISTRIP | ICRNL | INLCR | IGNCR), tcflag_t{0});
-        QCOMPARE(settings->c_oflag & OPOST, tcflag_t{0});
-        QCOMPARE(settings->c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t{0});
     }
 
     // Some virtual COM drivers report the same character for XON and XOFF,
@@ -482,7 +424,7 @@ private slots:
         PseudoTerminal terminal;
         QVERIFY(!terminal.SlavePath().isEmpty());
         QVERIFY(SetFlowCharacters(terminal.SlavePath(), cc_t(reported), cc_t(reported)));
-        QVERIFY(PointLinkAt(comLink, terminal.SlavePath()));
+        QVERIFY(driver.LeadTo(terminal.SlavePath()));
         QVERIFY(Flag("open 0 COM1"));
         const std::optional<termios> settings = terminal.Settings();
         QVERIFY(settings);
@@ -497,7 +439,7 @@ private slots:
     void stuckWriteFailsAfterItsLimit() {
         PseudoTerminal terminal;
         QVERIFY(!terminal.SlavePath().isEmpty());
-        QVERIFY(PointLinkAt(comLink, terminal.SlavePath()));
+        QVERIFY(driver.LeadTo(terminal.SlavePath()));
         QVERIFY(Flag("open 0 COM1"));
         constexpr int PacketSize = 255;
         const QString packet = Hex(Bytes(PacketSize, 0x55));
@@ -505,7 +447,7 @@ private slots:
         constexpr int LimitMs = 1000 + PacketSize;
         for (int written = 0; written < MostPackets; ++written) {
             const std::optional<QStringList> answer =
-                agent.Ask(QStringLiteral("write 0 ") + packet, LimitMs + AnswerSlackMs);
+                driver.agent.Ask(QStringLiteral("write 0 ") + packet, LimitMs + AnswerSlackMs);
             QVERIFY2(answer && answer->size() == 2, "the write did not come back");
             if (answer->at(0) == u"1") {
                 continue;
@@ -517,184 +459,17 @@ private slots:
             QVERIFY2(elapsedMs >= 1000 - 20, qPrintable(QString::number(elapsedMs)));
             // The driver ends it; the cancel would come 100 ms later.
             QVERIFY2(elapsedMs < LimitMs + 50, qPrintable(QString::number(elapsedMs)));
-            QCOMPARE(LastError().first, Kind::TimedOut);
+            QCOMPARE(LastError().kind, LinkErrorKind::TimedOut);
             QVERIFY(Flag("isopen 0"));
             return;
         }
         QFAIL("the terminal took every byte");
     }
 
-    // Bytes that arrived before a read timed out are the failed read's; the
-    // next read sees only what came after.
-    void timedOutReadLeavesNothingBehind() {
-        simulator->SetResponder({});
-        QVERIFY(Flag("open 0 COM1"));
-        simulator->Inject({1, 2, 3, 4, 5, 6, 7});
-        const std::optional<ReadOutcome> first = Read(8, ReplyTimeoutMs);
-        QVERIFY(first);
-        QVERIFY(!first->succeeded);
-        QCOMPARE(first->buffer, (Bytes{1, 2, 3, 4, 5, 6, 7, Untouched}));
-        simulator->Inject({0x42});
-        const std::optional<ReadOutcome> next = Read(1, ReplyTimeoutMs);
-        QVERIFY(next && next->succeeded);
-        QCOMPARE(next->buffer, Bytes{0x42});
-    }
-
-    // Flow control and character translation would corrupt 0x11, 0x13, 0x0D,
-    // 0x0A, 0x7F and the high bit.
-    void everyByteValuePassesUnchanged() {
-        QVERIFY(CookTerminal(simulator->SlavePath(), false));
-        simulator->SetResponder({});
-        QVERIFY(Flag("open 0 COM1"));
-        const Bytes values = AllByteValues();
-        constexpr std::size_t Chunk = 128;
-
-        Bytes echo;
-        for (std::size_t offset = 0; offset < values.size(); offset += Chunk) {
-            QVERIFY(Write(Bytes(values.begin() + static_cast<std::ptrdiff_t>(offset),
-                                values.begin() + static_cast<std::ptrdiff_t>(offset + Chunk))));
-            const std::optional<ReadOutcome> read = Read(Chunk, 1000);
-            QVERIFY(read && read->succeeded);
-            echo.insert(echo.end(), read->buffer.begin(), read->buffer.end());
-        }
-        QCOMPARE(echo, values);
-        QVERIFY(simulator->WaitForReceived(values.size(), 1s));
-        QCOMPARE(simulator->Received(), values);
-
-        simulator->Inject(values);
-        Bytes fromDevice;
-        for (std::size_t offset = 0; offset < values.size(); offset += Chunk) {
-            const std::optional<ReadOutcome> read = Read(Chunk, 1000);
-            QVERIFY(read && read->succeeded);
-            fromDevice.insert(fromDevice.end(), read->buffer.begin(), read->buffer.end());
-        }
-        QCOMPARE(fromDevice, values);
-    }
-
-    // Replies placed by the simulator just inside and just outside the echo
-    // limit of the command exchange and a caller's read limit.
-    void repliesAroundEachLimit_data() {
-        QTest::addColumn<bool>("echo");
-        QTest::addColumn<Reply>("answer");
-        QTest::addColumn<bool>("exchangeSucceeds");
-        QTest::addColumn<int>("replyBytes");
-        QTest::addColumn<bool>("readSucceeds");
-        QTest::addColumn<int>("bytesLanded");
-        const Bytes eight{1, 2, 3, 4, 5, 6, 7, 8};
-        const Bytes seven(eight.begin(), eight.end() - 1);
-        QTest::newRow("no echo, reply in its place just inside 500 ms")
-            << false << Reply{{0x26}, 400ms} << true << 0 << true << 0;
-        QTest::newRow("no echo, reply just after 500 ms") << false << Reply{{0x26}, 600ms} << false << 0 << true << 0;
-        QTest::newRow("8 bytes just inside the read limit")
-            << true << Reply{eight, std::chrono::milliseconds(ReplyTimeoutMs - 80)} << true << 8 << true << 8;
-        QTest::newRow("8 bytes just after the read limit")
-            << true << Reply{eight, std::chrono::milliseconds(ReplyTimeoutMs + 60)} << true << 8 << false << 0;
-        QTest::newRow("7 of 8 bytes in time") << true << Reply{seven, 0ms} << true << 8 << false << 7;
-    }
-    void repliesAroundEachLimit() {
-        QFETCH(bool, echo);
-        QFETCH(Reply, answer);
-        QFETCH(bool, exchangeSucceeds);
-        QFETCH(int, replyBytes);
-        QFETCH(bool, readSucceeds);
-        QFETCH(int, bytesLanded);
-        simulator->SetEcho(echo);
-        device->SetAnswer(0xD7, answer);
-        QVERIFY(Flag("open 0 COM1"));
-
-        QCOMPARE(Command(0xD7).has_value(), exchangeSucceeds);
-        if (replyBytes == 0) {
-            return;
-        }
-        const std::optional<ReadOutcome> read = Read(replyBytes, ReplyTimeoutMs);
-        QVERIFY(read);
-        QCOMPARE(read->succeeded, readSucceeds);
-        // Bytes that arrived are in place; the rest keep their old content.
-        for (int i = 0; i < replyBytes; ++i) {
-            QCOMPARE(int{read->buffer.at(static_cast<std::size_t>(i))}, i < bytesLanded ? i + 1 : int{Untouched});
-        }
-        if (!readSucceeds) {
-            QVERIFY2(read->elapsedMs >= ReplyTimeoutMs - 5, "the read gave up before its limit");
-        }
-        QVERIFY(Flag("isopen 0"));
-    }
-
-    void openDiscardsWhatWaitedOnTheLine() {
-        simulator->Inject({0x26, 0x01});
-        std::this_thread::sleep_for(50ms);
-        QVERIFY(Flag("open 0 COM1"));
-        const std::optional<ReadOutcome> read = Read(1, 100);
-        QVERIFY(read && !read->succeeded);
-        QVERIFY(PollsEsc());
-    }
-
-    // A device that says more than asked: the next exchange starts clean.
-    void purgeDropsLateBytes() {
-        device->SetAnswer(0xD5, Reply{{0x26, 0x55, 0x66}, 0ms});
-        QVERIFY(Flag("open 0 COM1"));
-        QCOMPARE(Command(0xD5), std::optional<std::uint8_t>(0xD5));
-        std::optional<ReadOutcome> read = Read(1, ReplyTimeoutMs);
-        QVERIFY(read && read->succeeded && read->buffer == Bytes{0x26});
-
-        device->SetAnswer(0xD5, Reply{{0x26}, 0ms});
-        QVERIFY(PollsEsc());
-
-        simulator->Inject({0x01, 0x02, 0x03});
-        read = Read(1, ReplyTimeoutMs);
-        QVERIFY(read && read->succeeded);
-        std::this_thread::sleep_for(50ms);
-        QVERIFY(Flag("purge 0"));
-        read = Read(1, 100);
-        QVERIFY(read && !read->succeeded);
-    }
-
-    // The wait is on an event, not a loop: a second of silence costs the
-    // agent next to no processor time. The driver ends the read at its limit
-    // itself; the cancel would come only 100 ms later.
-    void timedOutReadWaitsWithoutSpinning() {
-        QVERIFY(Flag("open 0 COM1"));
-        constexpr int LimitMs = 1000;
-        const std::optional<ReadOutcome> read = Read(1, LimitMs);
-        QVERIFY(read);
-        QVERIFY(!read->succeeded);
-        QVERIFY2(read->elapsedMs >= LimitMs - 5, qPrintable(QString::number(read->elapsedMs)));
-        QVERIFY2(read->elapsedMs < LimitMs + 50, qPrintable(QString::number(read->elapsedMs)));
-        const std::pair<Kind, int> error = LastError();
-        std::printf("timed-out read: %d ms, system code %d\n", read->elapsedMs, error.second);
-        std::fflush(stdout);
-        QCOMPARE(error.first, Kind::TimedOut);
-        QVERIFY2(read->cpuMs >= 0 && read->cpuMs < LimitMs / 5,
-                 qPrintable(QStringLiteral("%1 ms of processor time").arg(read->cpuMs)));
-        QVERIFY(PollsEsc());
-    }
-
-    void hangUpFailsPendingReadAtOnce() {
-        QVERIFY(Flag("open 0 COM1"));
-        QVERIFY(PollsEsc());
-
-        constexpr int LongLimitMs = 10000;
-        QVERIFY(agent.Send(QStringLiteral("read 0 1 %1").arg(LongLimitMs)));
-        std::this_thread::sleep_for(200ms);
-        simulator->HangUp();
-        const std::optional<ReadOutcome> read = ReadAnswer(LongLimitMs);
-        QVERIFY(read);
-        QVERIFY(!read->succeeded);
-        QVERIFY2(read->elapsedMs < LongLimitMs / 2, "the read waited out its limit");
-
-        QVERIFY(!Write({0xD5}));
-        QVERIFY(!Command(0xD5));
-        const std::optional<ReadOutcome> later = Read(1, LongLimitMs);
-        QVERIFY(later);
-        QVERIFY(!later->succeeded);
-        QVERIFY2(later->elapsedMs < LongLimitMs / 2, "a read after the hang-up waited out its limit");
-        agent.Ask(QStringLiteral("close 0"));
-        QVERIFY(!Flag("isopen 0"));
-    }
-
     // Wine's device-setup service lists no COM ports, so this only shows that
     // the enumeration runs to its end without a fault.
     void enumerationRuns() {
-        const std::optional<QStringList> answer = agent.Ask(QStringLiteral("enumerate"));
+        const std::optional<QStringList> answer = driver.agent.Ask(QStringLiteral("enumerate"));
         QVERIFY(answer);
         QCOMPARE(answer->size(), 1);
     }
@@ -708,7 +483,7 @@ private slots:
         simulator->SetPaced(true);
         QVERIFY(Flag("open 0 COM1"));
         const std::optional<QStringList> answer =
-            agent.Ask(QStringLiteral("bench 0 %1 %2").arg(Exchanges).arg(PacketSize), BenchLimitMs);
+            driver.agent.Ask(QStringLiteral("bench 0 %1 %2").arg(Exchanges).arg(PacketSize), BenchLimitMs);
         QVERIFY(answer && answer->size() == 2);
         QCOMPARE(answer->at(0), QStringLiteral("1"));
         const double measured = answer->at(1).toDouble();

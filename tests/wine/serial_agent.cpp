@@ -9,6 +9,7 @@
 // Commands (slot is 0 or 1, two ports for the exclusive-open check):
 //   open <slot> <name>            -> ok <0|1>
 //   close <slot>                  -> ok
+//   renew <slot>                  -> ok      (the slot's line destroyed, a new one in its place)
 //   isopen <slot>                 -> ok <0|1>
 //   purge <slot>                  -> ok <0|1>
 //   read <slot> <count> <ms>      -> ok <0|1> <elapsed ms> <cpu ms> <buffer hex>
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -118,6 +120,12 @@ bool Bench(SerialLine& line, int exchanges, std::size_t packetSize) {
 
 class Agent {
 public:
+    Agent() {
+        for (std::unique_ptr<SerialLine>& line : lines) {
+            line = std::make_unique<SerialLine>();
+        }
+    }
+
     // The answer to one command line; sets done on quit.
     std::string Answer(const std::string& commandLine, bool& done) {
         std::istringstream words(commandLine);
@@ -137,7 +145,13 @@ public:
         if (slot < 0 || slot >= static_cast<int>(lines.size())) {
             return "error no such slot";
         }
-        SerialLine& line = lines[static_cast<std::size_t>(slot)];
+        std::unique_ptr<SerialLine>& held = lines[static_cast<std::size_t>(slot)];
+        if (verb == "renew") {
+            // As an owner's end would: the destructor closes what is open.
+            held = std::make_unique<SerialLine>();
+            return "ok";
+        }
+        SerialLine& line = *held;
         if (verb == "open") {
             std::string name;
             words >> name;
@@ -216,7 +230,7 @@ public:
 private:
     static std::string Flag(bool value) { return value ? "ok 1" : "ok 0"; }
 
-    std::array<SerialLine, 2> lines;
+    std::array<std::unique_ptr<SerialLine>, 2> lines;
 };
 
 // Reads one line (without its newline); false when the host went away.
