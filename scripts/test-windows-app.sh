@@ -233,7 +233,7 @@ LANG=zh_CN.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= "${cli[@]}" --help 2>&1 | tr -d 
 english_help_line="$(env LANG=C "${cli[@]}" --help 2>&1 | tr -d '\r' | head -n 1)"
 if [ -s "$run/help-zh.txt" ] && grep -qP '[\x{4e00}-\x{9fff}]' "$run/help-zh.txt" &&
    [ "$(head -n 1 "$run/help-zh.txt")" != "$english_help_line" ]; then
-  echo "the command line's help is in Chinese: $(sed -n 2p "$run/help-zh.txt")"
+  echo "the command line's help is in Chinese: $(head -n 1 "$run/help-zh.txt")"
 else
   echo "FAILED: the command line's help is not in Chinese under a Chinese locale" >&2
   head -n 3 "$run/help-zh.txt" >&2
