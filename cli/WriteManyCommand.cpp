@@ -96,31 +96,33 @@ private:
     QHash<QString, int> outcomes;
 };
 
-// What became of a device, as its cable's row shows it: %1 is what it runs
-// now, or what it was found running.
+// What became of a device, as its cable's row shows it: the log's outcome
+// word in the user's language, and %1 what the device runs now or was found
+// running.
 QString RowOutcome(ExitCode code, const QString& firmware) {
-    switch (code) {
-    case ExitCode::Ok:
+    struct RowText {
+        const char* outcome;
+        const char* text;
+    };
+    static constexpr RowText rows[] = {
         //: A cable's row on the board: the device was written; %1 is what it runs now.
-        return QCoreApplication::translate("WriteManyCommand", "written: %1").arg(firmware);
-    case ExitCode::HalfWritten:
+        {"written", QT_TRANSLATE_NOOP("WriteManyCommand", "written: %1")},
         //: A cable's row on the board: the write failed after the flash was touched; %1 is the device as
         //: found.
-        return QCoreApplication::translate("WriteManyCommand", "failed: %1").arg(firmware);
-    case ExitCode::NotAnswering:
-    case ExitCode::NoCable:
+        {"failed", QT_TRANSLATE_NOOP("WriteManyCommand", "failed: %1")},
         //: A cable's row on the board: the device did not answer; %1 is the device as found.
-        return QCoreApplication::translate("WriteManyCommand", "not-answering: %1").arg(firmware);
-    case ExitCode::Failure:
-    case ExitCode::Usage:
-    case ExitCode::Refused:
-    case ExitCode::HungUp:
-    case ExitCode::Interrupted:
-    case ExitCode::Terminated:
-        break;
+        {"not-answering", QT_TRANSLATE_NOOP("WriteManyCommand", "not-answering: %1")},
+        //: A cable's row on the board: the write was refused before anything was sent; %1 is the device as
+        //: found.
+        {"refused", QT_TRANSLATE_NOOP("WriteManyCommand", "refused: %1")},
+    };
+    const QString outcome = OutcomeName(code);
+    for (const RowText& row : rows) {
+        if (outcome == QLatin1String(row.outcome)) {
+            return QCoreApplication::translate("WriteManyCommand", row.text).arg(firmware);
+        }
     }
-    //: A cable's row on the board: the write was refused before anything was sent; %1 is the device as found.
-    return QCoreApplication::translate("WriteManyCommand", "refused: %1").arg(firmware);
+    return outcome + QStringLiteral(": ") + firmware;
 }
 
 // The cables to write: those named with --port, with what the system says

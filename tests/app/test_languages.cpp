@@ -8,6 +8,7 @@
 #include "app/ControlIds.h"
 #include "app/WindowLook.h"
 #include "tests/support/CatalogueFixture.h"
+#include "tests/support/PseudoTranslation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,15 +33,12 @@
 
 namespace {
 
-const QString Open = QStringLiteral("\u27E6");
-const QString Close = QStringLiteral("\u27E7");
-
 // Every text asked for comes back in markers.
 class PseudoTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override {
-        return source && *source ? Open + QString::fromUtf8(source) + Close : QString();
+        return source && *source ? pseudo_translation::Marked(QString::fromUtf8(source)) : QString();
     }
 };
 
@@ -63,20 +61,7 @@ private:
 QStringList EnglishLeft(const QString& text) {
     static const QSet<QString> names{"Zelvonar", "Zadere", "TARVO", "USB", "Zuda", "ZELVONAR", "ZADERE",
                                      "Window", "ESC", "Card", "window", "test"};
-    // A translated text may hold another (a name filled into a sentence):
-    // the markers nest.
-    QString rest;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (c == Open.front()) {
-            ++depth;
-        } else if (c == Close.front()) {
-            depth = std::max(depth - 1, 0);
-            rest += u' ';
-        } else if (depth == 0) {
-            rest += c;
-        }
-    }
+    const QString rest = pseudo_translation::OutsideMarkers(text);
     QStringList left;
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     for (auto match = word.globalMatch(rest); match.hasNext();) {

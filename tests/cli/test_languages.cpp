@@ -5,6 +5,7 @@
 // translated text in markers, no English text is left anywhere a person
 // reads: a text added without the translation call shows up here.
 #include "tests/support/CliRig.h"
+#include "tests/support/PseudoTranslation.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,6 @@ using Kind = devicesim::SimulatedDevice::Kind;
 
 namespace {
 
-// Texts the pseudo-translation puts around every translated text.
-const QString Open = QStringLiteral("\u27E6");
-const QString Close = QStringLiteral("\u27E7");
 
 // One run of a command line, with what it needs around it.
 struct Case {
@@ -199,7 +197,7 @@ bool WritePseudoTranslation(const QString& source, const QString& target) {
             }
             if (reader.name() == u"translation") {
                 reader.readElementText();
-                writer.writeTextElement(QStringLiteral("translation"), Open + lastSource + Close);
+                writer.writeTextElement(QStringLiteral("translation"), pseudo_translation::Marked(lastSource));
                 continue;
             }
             writer.writeStartElement(reader.name().toString());
@@ -218,26 +216,6 @@ bool Compile(const QString& ts, const QString& qm) {
     QProcess lrelease;
     lrelease.start(QStringLiteral(ZUDA_LRELEASE), {"-silent", ts, "-qm", qm});
     return lrelease.waitForFinished(60000) && lrelease.exitCode() == 0 && QFile::exists(qm);
-}
-
-// What is left of an output once every marked text is taken out; a marked
-// text may run over several lines.
-QString OutsideMarkers(const QString& output) {
-    // A translated text may hold another (a name filled into a sentence):
-    // the markers nest.
-    QString rest;
-    int depth = 0;
-    for (const QChar c : output) {
-        if (c == Open.front()) {
-            ++depth;
-        } else if (c == Close.front()) {
-            depth = std::max(depth - 1, 0);
-            rest += u' ';
-        } else if (depth == 0) {
-            rest += c;
-        }
-    }
-    return rest;
 }
 
 // Words of a line outside the markers that are English a person reads. What
@@ -344,7 +322,7 @@ private slots:
             const Finished run = RunCase(copy.Path(), c, QStringLiteral("de_DE.UTF-8"));
             QVERIFY2(run.ended, name);
             for (const QString& stream : {run.out, run.err}) {
-                for (const QString& line : OutsideMarkers(stream).split(u'\n', Qt::SkipEmptyParts)) {
+                for (const QString& line : pseudo_translation::OutsideMarkers(stream).split(u'\n', Qt::SkipEmptyParts)) {
                     if (const QStringList left = EnglishLeft(line, names); !left.isEmpty()) {
                         failures.append(QStringLiteral("%1: %2   [%3]").arg(name, line, left.join(u' ')));
                     }
