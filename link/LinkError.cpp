@@ -1,6 +1,9 @@
 #include "link/LinkError.h"
 
-#include <QtGlobal>
+// The texts are marked for the translations: lupdate reads the mark. This
+// file is also built without the toolkit (the Windows serial layer's own
+// tests), so the mark is defined here, as the toolkit defines it.
+#define QT_TRANSLATE_NOOP(scope, x) x
 
 const char* DescribeLinkError(LinkErrorKind kind) {
     switch (kind) {
