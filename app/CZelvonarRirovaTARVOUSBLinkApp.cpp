@@ -3,6 +3,7 @@
 #include "app/CZelvonarRirovaTARVOUSBLinkDlg.h"
 #include "app/StopRequestWatch.h"
 #include "session/CatalogueInUse.h"
+#include "session/UserLanguage.h"
 
 #include <QDir>
 
@@ -11,6 +12,8 @@ CZelvonarRirovaTARVOUSBLinkApp::CZelvonarRirovaTARVOUSBLinkApp(int& argc, char**
     // The dialog ends the program, not the last window closing: a start-up
     // error box must not end it before the teardown.
     setQuitOnLastWindowClosed(false);
+    // The user's language, before the window makes its first text.
+    language = UserLanguage::Install(*this, QCoreApplication::applicationDirPath());
 }
 
 QString CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory() {

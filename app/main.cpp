@@ -42,8 +42,6 @@ int main(int argc, char** argv) {
     // system's requests to end the program to the window.
     StopRequests stopRequests;
     CZelvonarRirovaTARVOUSBLinkApp app(argc, argv);
-    // The user's language, before the window makes its first text.
-    UserLanguage::Install(app, QCoreApplication::applicationDirPath());
     const std::unique_ptr<PortSource> ports = MakeSystemPortSource();
     return app.InitInstance(*ports, stopRequests);
 }

@@ -88,7 +88,9 @@ QStringList UserLanguage::Available(const QString& folder) {
 }
 
 QString UserLanguage::Install(QCoreApplication& app, const QString& programFolder) {
-    const QString language = Choose(WantedBySystem(), Available(programFolder));
+    // Under English or a C locale nothing is looked at on the disk.
+    const QStringList wanted = WantedBySystem();
+    const QString language = wanted.isEmpty() ? QString() : Choose(wanted, Available(programFolder));
     if (language.isEmpty()) {
         return {};
     }

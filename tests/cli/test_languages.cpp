@@ -275,6 +275,15 @@ private slots:
         }
     }
 
+    // The window's --version answers without a window, in the user's language too.
+    void windowVersionInTheLanguage() {
+        const Finished english = Run(QStringLiteral(ZUDA_WINDOW), {"--version"}, QStringLiteral("C.UTF-8"));
+        const Finished german = Run(QStringLiteral(ZUDA_WINDOW), {"--version"}, QStringLiteral("de_DE.UTF-8"));
+        QVERIFY2(english.ended && english.exitCode == 0, qPrintable(Explain(english)));
+        QVERIFY2(german.ended && german.exitCode == 0, qPrintable(Explain(german)));
+        QVERIFY2(german.out != english.out, qPrintable(german.out));
+    }
+
     // Under a language the program has no translation for, or English, the
     // program's own English, exactly.
     void englishWhereNoTranslationIs_data() {

@@ -21,7 +21,6 @@
 #include "app/ControlIds.h"
 #include "link/LinkDiscovery.h"
 #include "link/PortSource.h"
-#include "session/UserLanguage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,10 +72,11 @@ SSerInfo CableOnCom1() {
 
 } // namespace
 
-// The window built in the user's language: the language chosen must be the
-// one expected, and the status line must say its first prompt in it.
-int CheckLanguage(CZelvonarRirovaTARVOUSBLinkApp& app, const QString& expected) {
-    const QString language = UserLanguage::Install(app, QCoreApplication::applicationDirPath());
+// The window built in the user's language, which the application object
+// chose as the program's does: it must be the one expected, and the status
+// line must say its first prompt in it.
+int CheckLanguage(const CZelvonarRirovaTARVOUSBLinkApp& app, const QString& expected) {
+    const QString language = app.Language();
     Say(QStringLiteral("language: %1").arg(language.isEmpty() ? QStringLiteral("English") : language));
     FixedPortSource ports;
     CZelvonarRirovaTARVOUSBLinkDlg dialog(ports, CZelvonarRirovaTARVOUSBLinkApp::ExeDirectory());
